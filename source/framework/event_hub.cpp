@@ -1,0 +1,245 @@
+// Reading a block's MIDI and parameter input, delivering changes in sample order, writing the output.
+#include "framework/event_hub.h"
+
+#include "framework/midi_event_conversion.h"
+#include "framework/midi_scheme.h"
+
+#include "pluginterfaces/vst/ivstevents.h"
+#include "pluginterfaces/vst/ivstparameterchanges.h"
+
+#include <algorithm>
+
+namespace kiv
+{
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+int32_t EventHub::clampOffset(int32_t offset) const
+{
+    return std::clamp(offset, 0, std::max(0, blockSampleCount - 1));
+}
+
+bool EventHub::nextEvent(MidiEvent& out)
+{
+    if (inputReadPosition < input.size())
+    {
+        deliverChangesUpTo(input[inputReadPosition].sampleOffset);
+        out = input[inputReadPosition++];
+        return true;
+    }
+    deliverAllChanges();
+    return false;
+}
+
+void EventHub::pushOutputEvent(const MidiEvent& e)
+{
+    MidiEvent limited = e;
+    if (limitOutputEvent(limited, blockSampleCount))
+        output.admit(limited, MidiOrigin::Event);
+}
+
+void EventHub::readInputs(ProcessData& data, const ParamRegistry& registry)
+{
+    input.clear();
+    output.clear();
+    changes.clear();
+    inputReadPosition = 0;
+    deliveringOffset = -1;
+    blockSampleCount = std::max(0, data.numSamples);
+
+    readHostEvents(data.inputEvents);
+    ccMap.takeStaged();
+    prepareParamState(registry);
+    if (data.inputParameterChanges != nullptr)
+        readParameterChanges(data.inputParameterChanges, registry);
+
+    input.sortByOffsetOriginArrival();
+    changes.sortByOffsetArrival();
+    for (int32_t i = 0; i < registry.count(); ++i)
+        if (blockOffsets[i] >= 0 && dispatcher != nullptr)
+            dispatcher->onBlockParamChange(registry.entry(i).id, blockValues[i]);
+}
+
+void EventHub::readHostEvents(IEventList* events)
+{
+    if (events == nullptr)
+        return;
+    const int32_t n = std::min<int32_t>(events->getEventCount(), kMaxHostEvents);
+    for (int32_t i = 0; i < n; ++i)
+    {
+        Event e{};
+        if (events->getEvent(i, e) != kResultOk)
+            continue;
+        if (e.type == Event::kLegacyMIDICCOutEvent)
+            continue;
+        MidiEvent converted;
+        if (!convertHostEvent(e, converted) || converted.channel > 15)
+            continue;
+        // Offsets outside the block would reach the product as positions it cannot have.
+        converted.sampleOffset = clampOffset(converted.sampleOffset);
+        input.admit(converted, MidiOrigin::Event);
+    }
+}
+
+void EventHub::prepareParamState(const ParamRegistry& registry)
+{
+    for (; preparedParams < registry.count(); ++preparedParams)
+        triggerMemory[preparedParams] = registry.entry(preparedParams).normalizedDefault;
+    std::fill(std::begin(blockOffsets), std::end(blockOffsets), -1);
+}
+
+void EventHub::readParameterChanges(IParameterChanges* changesIn, const ParamRegistry& registry)
+{
+    const int32_t q = std::min<int32_t>(changesIn->getParameterCount(), kMaxParamQueues);
+    int32_t budget = kPointBudget;
+    for (int32_t qi = 0; qi < q; ++qi)
+    {
+        IParamValueQueue* queue = changesIn->getParameterData(qi);
+        if (queue == nullptr)
+            continue;
+        const ParamID id = queue->getParameterId();
+        if (isThruParamId(id))
+        {
+            readHiddenPoints(*queue, thruRowFor(id), budget);
+            continue;
+        }
+        if (const CcMapRow* row = ccMap.findLive(id))
+        {
+            const CcMapRow copy = *row;
+            readHiddenPoints(*queue, copy, budget);
+            continue;
+        }
+        const int32_t index = registry.indexOf(id);
+        if (index >= 0)
+            readProductPoints(*queue, index, registry, budget);
+    }
+}
+
+namespace
+{
+
+int32_t takePoints(IParamValueQueue& queue, int32_t& budget)
+{
+    const int32_t k = std::max<int32_t>(0, queue.getPointCount());
+    const int32_t taken = std::min(k, budget);
+    budget -= taken;
+    return taken;
+}
+
+} // namespace
+
+void EventHub::readHiddenPoints(IParamValueQueue& queue, const CcMapRow& row, int32_t& budget)
+{
+    const int32_t taken = takePoints(queue, budget);
+    for (int32_t j = 0; j < taken; ++j)
+    {
+        int32 offset = 0;
+        ParamValue v = 0.0;
+        if (queue.getPoint(j, offset, v) != kResultOk)
+            continue;
+        input.admit(decodeHiddenPoint(row, clampOffset(offset), v), MidiOrigin::Parameter);
+    }
+}
+
+void EventHub::readProductPoints(IParamValueQueue& queue, int32_t index, const ParamRegistry& registry,
+                                 int32_t& budget)
+{
+    const ParamEntry& entry = registry.entry(index);
+    const int32_t taken = takePoints(queue, budget);
+    for (int32_t j = 0; j < taken; ++j)
+    {
+        int32 rawOffset = 0;
+        ParamValue v = 0.0;
+        if (queue.getPoint(j, rawOffset, v) != kResultOk)
+            continue;
+        v = v >= 0.0 ? std::min(v, 1.0) : 0.0; // NaN too
+        const int32_t offset = clampOffset(rawOffset);
+        switch (entry.delivery)
+        {
+        case ParamDelivery::Block:
+            if (offset >= blockOffsets[index])
+            {
+                blockOffsets[index] = offset;
+                blockValues[index] = v;
+            }
+            break;
+        case ParamDelivery::Trigger:
+        {
+            const double previous = triggerMemory[index];
+            triggerMemory[index] = v;
+            if (previous <= 0.5 && v > 0.5)
+                changes.push(offset, entry.id, v, entry.delivery);
+            break;
+        }
+        default:
+            changes.push(offset, entry.id, v, entry.delivery);
+            break;
+        }
+    }
+}
+
+void EventHub::deliverChange(const ParamChange& change, int32_t offsetShown)
+{
+    if (dispatcher == nullptr)
+        return;
+    deliveringOffset = offsetShown;
+    switch (change.delivery)
+    {
+    case ParamDelivery::Sample:
+        dispatcher->onParamChange(change.id, change.value, change.sampleOffset);
+        break;
+    case ParamDelivery::SampleReset:
+        dispatcher->onParamChangeReset(change.id, change.value, change.sampleOffset);
+        break;
+    case ParamDelivery::Trigger:
+        dispatcher->onTrigger(change.id, change.sampleOffset);
+        break;
+    case ParamDelivery::Block:
+        break;
+    }
+    deliveringOffset = -1;
+}
+
+void EventHub::deliverChangesUpTo(int32_t sampleOffset)
+{
+    while (changes.pending() && changes.peek().sampleOffset <= sampleOffset)
+    {
+        const ParamChange& change = changes.take();
+        deliverChange(change, change.sampleOffset);
+    }
+}
+
+void EventHub::deliverAllChanges()
+{
+    while (changes.pending())
+    {
+        const ParamChange& change = changes.take();
+        deliverChange(change, change.sampleOffset);
+    }
+}
+
+void EventHub::flushWithoutPosition()
+{
+    input.clear();
+    inputReadPosition = 0;
+    while (changes.pending())
+        deliverChange(changes.take(), -1);
+}
+
+void EventHub::writeOutputs(ProcessData& data)
+{
+    deliverAllChanges();
+    if (data.outputEvents != nullptr)
+    {
+        output.sortByOffsetArrival();
+        for (int32_t i = 0; i < output.size(); ++i)
+        {
+            Event e = toHostEvent(output[i]);
+            data.outputEvents->addEvent(e);
+        }
+    }
+    output.clear();
+}
+
+} // namespace kiv

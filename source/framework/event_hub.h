@@ -1,0 +1,86 @@
+// kiv::EventHub: the processor's per-block state, MIDI queues, parameter changes and the controller map.
+#pragma once
+
+#include "framework/cc_map_exchange.h"
+#include "framework/midi_event.h"
+#include "framework/midi_queue.h"
+#include "framework/param_change_queue.h"
+#include "framework/param_dispatcher.h"
+#include "framework/param_registry.h"
+
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivstparameterchanges.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kiv
+{
+
+class EventHub
+{
+public:
+    static constexpr int32_t kMaxHostEvents = 4096;
+    static constexpr int32_t kMaxParamQueues = 4096;
+    static constexpr int32_t kPointBudget = 4096;
+
+    EventHub() = default;
+    EventHub(const EventHub&) = delete;
+    EventHub& operator=(const EventHub&) = delete;
+
+    // Product side, inside processBlock.
+    // Delivers the due parameter changes first, then hands out the next input event.
+    bool nextEvent(MidiEvent& out);
+    // Checks and limits the event, then admits it to the output queue.
+    void pushOutputEvent(const MidiEvent& e);
+    Steinberg::int32 blockSamples() const { return blockSampleCount; }
+    // The offset of the change being delivered right now, -1 at all other times.
+    Steinberg::int32 currentChangeOffset() const { return deliveringOffset; }
+
+    // Frame side, on the audio thread.
+    void setDispatcher(IParamDispatcher* d) { dispatcher = d; }
+    // Gathers host events and hidden-parameter points into the input queue, product parameter points
+    // into the change queue, sorts both and delivers the block's Block values.
+    void readInputs(Steinberg::Vst::ProcessData& data, const ParamRegistry& registry);
+    // Delivers what the product did not reach, writes the output queue to the host and empties it.
+    void writeOutputs(Steinberg::Vst::ProcessData& data);
+    // A block of 0 samples: drops the input events and delivers every change without a position.
+    void flushWithoutPosition();
+    void clearOutputEvents() { output.clear(); }
+
+    // Main thread: one attempt to stage a controller map.
+    bool tryInstallMap(const CcMapRow* rows, size_t count) { return ccMap.tryInstall(rows, count); }
+
+    // Inspection.
+    const MidiQueue& inputEvents() const { return input; }
+    const MidiQueue& outputEvents() const { return output; }
+    const ParamChangeQueue& queuedChanges() const { return changes; }
+    const CcMapExchange& controllerMap() const { return ccMap; }
+
+private:
+    void readHostEvents(Steinberg::Vst::IEventList* events);
+    void readParameterChanges(Steinberg::Vst::IParameterChanges* changesIn, const ParamRegistry& registry);
+    void readHiddenPoints(Steinberg::Vst::IParamValueQueue& queue, const CcMapRow& row, int32_t& budget);
+    void readProductPoints(Steinberg::Vst::IParamValueQueue& queue, int32_t index,
+                           const ParamRegistry& registry, int32_t& budget);
+    void prepareParamState(const ParamRegistry& registry);
+    void deliverChange(const ParamChange& change, int32_t offsetShown);
+    void deliverChangesUpTo(int32_t sampleOffset);
+    void deliverAllChanges();
+    int32_t clampOffset(int32_t offset) const;
+
+    MidiQueue input;
+    int32_t inputReadPosition = 0;
+    MidiQueue output;
+    int32_t blockSampleCount = 0;
+    CcMapExchange ccMap;
+    ParamChangeQueue changes;
+    double blockValues[ParamRegistry::kCapacity] = {};
+    int32_t blockOffsets[ParamRegistry::kCapacity] = {};
+    double triggerMemory[ParamRegistry::kCapacity] = {};
+    int32_t preparedParams = 0; // registry entries whose trigger memory holds their default
+    int32_t deliveringOffset = -1;
+    IParamDispatcher* dispatcher = nullptr;
+};
+
+} // namespace kiv

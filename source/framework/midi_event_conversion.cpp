@@ -1,0 +1,181 @@
+// Host events and hidden-parameter points to MidiEvents and back.
+#include "framework/midi_event_conversion.h"
+
+#include "pluginterfaces/vst/ivstmidicontrollers.h"
+
+#include <algorithm>
+
+namespace kiv
+{
+
+using Steinberg::Vst::Event;
+
+namespace
+{
+
+uint8_t channelOfHost(Steinberg::int16 channel)
+{
+    const auto unsignedChannel = static_cast<uint16_t>(channel);
+    return static_cast<uint8_t>(std::min<uint16_t>(unsignedChannel, 255));
+}
+
+// 0 at or below 0 (and for NaN), full at or above 1, otherwise the nearest step.
+uint16_t unitToSteps(double v, uint16_t full)
+{
+    if (!(v > 0.0))
+        return 0;
+    if (v >= 1.0)
+        return full;
+    return static_cast<uint16_t>(v * full + 0.5);
+}
+
+} // namespace
+
+uint16_t scaleUnitToMidi(float x)
+{
+    const float y = x * 127.0f;
+    if (!(y > 0.0f))
+        return 0;
+    if (y >= 65535.0f)
+        return 65535;
+    return static_cast<uint16_t>(y + 0.5f);
+}
+
+bool convertHostEvent(const Event& in, MidiEvent& out)
+{
+    out = MidiEvent{};
+    out.sampleOffset = in.sampleOffset;
+    switch (in.type)
+    {
+    case Event::kNoteOnEvent:
+        out.kind = MidiEventKind::NoteOn;
+        out.channel = channelOfHost(in.noteOn.channel);
+        out.data1 = static_cast<uint16_t>(in.noteOn.pitch);
+        out.value = scaleUnitToMidi(in.noteOn.velocity);
+        return true;
+    case Event::kNoteOffEvent:
+        out.kind = MidiEventKind::NoteOff;
+        out.channel = channelOfHost(in.noteOff.channel);
+        out.data1 = static_cast<uint16_t>(in.noteOff.pitch);
+        out.value = scaleUnitToMidi(in.noteOff.velocity);
+        return true;
+    case Event::kPolyPressureEvent:
+        out.kind = MidiEventKind::PolyPressure;
+        out.channel = channelOfHost(in.polyPressure.channel);
+        out.data1 = static_cast<uint16_t>(in.polyPressure.pitch);
+        out.value = scaleUnitToMidi(in.polyPressure.pressure);
+        return true;
+    default:
+        return false;
+    }
+}
+
+MidiEvent decodeHiddenPoint(const CcMapRow& row, int32_t sampleOffset, double value)
+{
+    MidiEvent e;
+    e.sampleOffset = sampleOffset;
+    e.channel = row.channel;
+    if (row.source == kSourcePitchBend)
+    {
+        e.kind = MidiEventKind::PitchBend;
+        e.data1 = unitToSteps(value, 16383);
+    }
+    else if (row.source == kSourcePressure)
+    {
+        e.kind = MidiEventKind::ChannelPressure;
+        e.data1 = unitToSteps(value, 127);
+    }
+    else
+    {
+        e.kind = MidiEventKind::ControlChange;
+        e.data1 = static_cast<uint16_t>(row.source);
+        e.value = unitToSteps(value, 127);
+    }
+    return e;
+}
+
+bool limitOutputEvent(MidiEvent& e, int32_t blockSamples)
+{
+    if (static_cast<uint8_t>(e.kind) >= kMidiEventKindCount || blockSamples <= 0)
+        return false;
+    e.sampleOffset = std::clamp(e.sampleOffset, 0, blockSamples - 1);
+    e.channel = std::min<uint8_t>(e.channel, 15);
+    switch (e.kind)
+    {
+    case MidiEventKind::ProgramChange:
+    case MidiEventKind::ChannelPressure:
+        e.data1 = std::min<uint16_t>(e.data1, 127);
+        e.value = 0;
+        break;
+    case MidiEventKind::PitchBend:
+        e.data1 = std::min<uint16_t>(e.data1, 16383);
+        e.value = 0;
+        break;
+    default: // NoteOff to ControlChange
+        e.data1 = std::min<uint16_t>(e.data1, 127);
+        e.value = std::min<uint16_t>(e.value, 127);
+        break;
+    }
+    return true;
+}
+
+Event toHostEvent(const MidiEvent& e)
+{
+    Event h{};
+    h.busIndex = 0;
+    h.sampleOffset = e.sampleOffset;
+    h.ppqPosition = 0;
+    h.flags = 0;
+    const auto channel = static_cast<Steinberg::int16>(e.channel);
+    const float unit = static_cast<float>(e.value) / 127.0f;
+    auto legacy = [&](Steinberg::uint8 controlNumber, uint16_t v, uint16_t v2)
+    {
+        h.type = Event::kLegacyMIDICCOutEvent;
+        h.midiCCOut.controlNumber = controlNumber;
+        h.midiCCOut.channel = static_cast<Steinberg::int8>(e.channel);
+        h.midiCCOut.value = static_cast<Steinberg::int8>(v);
+        h.midiCCOut.value2 = static_cast<Steinberg::int8>(v2);
+    };
+    switch (e.kind)
+    {
+    case MidiEventKind::NoteOff:
+        h.type = Event::kNoteOffEvent;
+        h.noteOff.channel = channel;
+        h.noteOff.pitch = static_cast<Steinberg::int16>(e.data1);
+        h.noteOff.velocity = unit;
+        h.noteOff.noteId = -1;
+        h.noteOff.tuning = 0.0f;
+        break;
+    case MidiEventKind::NoteOn:
+        h.type = Event::kNoteOnEvent;
+        h.noteOn.channel = channel;
+        h.noteOn.pitch = static_cast<Steinberg::int16>(e.data1);
+        h.noteOn.tuning = 0.0f;
+        h.noteOn.velocity = unit;
+        h.noteOn.length = 0;
+        h.noteOn.noteId = -1;
+        break;
+    case MidiEventKind::PolyPressure:
+        h.type = Event::kPolyPressureEvent;
+        h.polyPressure.channel = channel;
+        h.polyPressure.pitch = static_cast<Steinberg::int16>(e.data1);
+        h.polyPressure.pressure = unit;
+        h.polyPressure.noteId = -1;
+        break;
+    case MidiEventKind::ControlChange:
+        legacy(static_cast<Steinberg::uint8>(e.data1), e.value, 0);
+        break;
+    case MidiEventKind::ProgramChange:
+        legacy(Steinberg::Vst::kCtrlProgramChange, e.data1, 0);
+        break;
+    case MidiEventKind::ChannelPressure:
+        legacy(Steinberg::Vst::kAfterTouch, e.data1, 0);
+        break;
+    case MidiEventKind::PitchBend:
+        legacy(Steinberg::Vst::kPitchBend, e.data1 & 0x7F, (e.data1 >> 7) & 0x7F);
+        break;
+    }
+    return h;
+}
+
+} // namespace kiv

@@ -1,0 +1,57 @@
+// Registration rules of the processor's parameter registry.
+#include "framework/param_registry.h"
+
+#include "framework/midi_scheme.h"
+
+namespace kiv
+{
+
+bool ParamRegistry::add(Steinberg::Vst::ParamID id, ParamDelivery delivery, double normalizedDefault)
+{
+    const bool trigger = delivery == ParamDelivery::Trigger;
+    if (trigger && !acceptTriggers)
+        return false;
+    if (!trigger && !acceptParams)
+        return false;
+    if (delivery == ParamDelivery::SampleReset && !acceptResetParams)
+        return false;
+    if (entryCount >= kCapacity)
+        return false;
+    if (isReservedParamId(id))
+        return false;
+    if (indexOf(id) >= 0)
+        return false;
+    if (static_cast<uint8_t>(delivery) > static_cast<uint8_t>(ParamDelivery::Trigger))
+        return false;
+    if (!(normalizedDefault >= 0.0 && normalizedDefault <= 1.0))
+        return false;
+    entries[entryCount] = ParamEntry{id, delivery, normalizedDefault};
+    setValue(entryCount, normalizedDefault);
+    ++entryCount;
+    return true;
+}
+
+bool ParamRegistry::addTable(const ParamSpec* specs, size_t count)
+{
+    if (specs == nullptr)
+        return count == 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const ParamSpec& spec = specs[i];
+        if (!isValid(spec))
+            return false;
+        if (!add(spec.id, spec.delivery, normalizedDefault(spec)))
+            return false;
+    }
+    return true;
+}
+
+int32_t ParamRegistry::indexOf(Steinberg::Vst::ParamID id) const
+{
+    for (int32_t i = 0; i < entryCount; ++i)
+        if (entries[i].id == id)
+            return i;
+    return -1;
+}
+
+} // namespace kiv

@@ -1,0 +1,211 @@
+// Buses, lifecycle, registry, state chunk and controller-map messages of kiv::PluginBaseCommon.
+#include "framework/plugin_base_common.h"
+
+#include "framework/entry_guard.h"
+#include "framework/midi_scheme.h"
+#include "framework/state_chunk.h"
+
+#include "pluginterfaces/base/funknown.h"
+#include "pluginterfaces/vst/ivstmessage.h"
+#include "pluginterfaces/vst/vstspeaker.h"
+
+#include <cstring>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
+#endif
+
+namespace kiv
+{
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace
+{
+
+void yieldThread()
+{
+#ifdef _WIN32
+    SwitchToThread();
+#else
+    sched_yield();
+#endif
+}
+
+bool sameId(FIDString a, const char* b)
+{
+    return a != nullptr && std::strcmp(a, b) == 0;
+}
+
+} // namespace
+
+PluginBaseCommon::PluginBaseCommon() = default;
+
+tresult PLUGIN_API PluginBaseCommon::initialize(FUnknown* context)
+{
+    return guardEntry(
+        [&]() -> tresult
+        {
+            const tresult result = AudioEffect::initialize(context);
+            if (result != kResultOk)
+                return result;
+            addAudioInput(STR16("Stereo In"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
+            addAudioOutput(STR16("Stereo Out"), SpeakerArr::kStereo, kMain, BusInfo::kDefaultActive);
+            addEventInput(STR16("MIDI In"), 16, kMain, BusInfo::kDefaultActive);
+            addEventOutput(STR16("MIDI Out"), 16, kMain, BusInfo::kDefaultActive);
+            processContextRequirements |= IProcessContextRequirements::kNeedTempo |
+                                          IProcessContextRequirements::kNeedTimeSignature |
+                                          IProcessContextRequirements::kNeedTransportState;
+            return kResultOk;
+        });
+}
+
+tresult PLUGIN_API PluginBaseCommon::setActive(TBool state)
+{
+    if (state)
+        faulted = false;
+    return kResultOk;
+}
+
+tresult PLUGIN_API PluginBaseCommon::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
+                                                        SpeakerArrangement* outputs, int32 numOuts)
+{
+    return guardEntry(
+        [&]() -> tresult
+        {
+            if (numIns != 1 || numOuts != 1 || inputs == nullptr || outputs == nullptr ||
+                inputs[0] != SpeakerArr::kStereo || outputs[0] != SpeakerArr::kStereo)
+                return kResultFalse;
+            return AudioEffect::setBusArrangements(inputs, numIns, outputs, numOuts);
+        });
+}
+
+tresult PLUGIN_API PluginBaseCommon::canProcessSampleSize(int32 symbolicSampleSize)
+{
+    return symbolicSampleSize == kSample32 ? kResultOk : kResultFalse;
+}
+
+tresult PLUGIN_API PluginBaseCommon::setupProcessing(ProcessSetup& setup)
+{
+    return guardEntry([&]() -> tresult { return AudioEffect::setupProcessing(setup); });
+}
+
+bool PluginBaseCommon::registerParams(const ParamSpec* specs, size_t count)
+{
+    return registry.addTable(specs, count);
+}
+
+bool PluginBaseCommon::registerParam(ParamID id, ParamDelivery delivery, double normalizedDefault)
+{
+    return registry.add(id, delivery, normalizedDefault);
+}
+
+void PluginBaseCommon::storeValue(ParamID id, double value)
+{
+    const int32_t index = registry.indexOf(id);
+    if (index >= 0)
+        registry.setValue(index, value);
+}
+
+void PluginBaseCommon::redeliverStoredValues(IParamDispatcher& dispatcher)
+{
+    for (int32_t i = 0; i < registry.count(); ++i)
+    {
+        const ParamEntry& entry = registry.entry(i);
+        const double value = registry.value(i);
+        switch (entry.delivery)
+        {
+        case ParamDelivery::Sample:
+            dispatcher.onParamChange(entry.id, value, 0);
+            break;
+        case ParamDelivery::Block:
+            dispatcher.onBlockParamChange(entry.id, value);
+            break;
+        case ParamDelivery::SampleReset:
+            dispatcher.onParamChangeReset(entry.id, value, 0);
+            break;
+        case ParamDelivery::Trigger:
+            break;
+        }
+    }
+}
+
+tresult PLUGIN_API PluginBaseCommon::getState(IBStream* stream)
+{
+    return guardEntry(
+        [&]() -> tresult
+        {
+            StateEntry entries[ParamRegistry::kCapacity];
+            const int32_t count = registry.count();
+            for (int32_t i = 0; i < count; ++i)
+                entries[i] = StateEntry{registry.entry(i).id, registry.value(i)};
+            return writeState(stream, kStateVersion, entries, static_cast<size_t>(count));
+        });
+}
+
+tresult PLUGIN_API PluginBaseCommon::setState(IBStream* stream)
+{
+    return guardEntry(
+        [&]() -> tresult
+        {
+            StateEntry entries[kStateReadCapacity];
+            const StateReadResult read = readState(stream, entries, kStateReadCapacity);
+            if (!read.ok)
+                return kResultFalse;
+            bool stored = false;
+            for (size_t k = 0; k < read.count; ++k)
+            {
+                const int32_t index = registry.indexOf(entries[k].id);
+                const double v = entries[k].value;
+                if (index < 0 || !(v >= 0.0 && v <= 1.0))
+                    continue;
+                registry.setValue(index, v);
+                stored = true;
+            }
+            if (stored)
+                stateDirty.store(true, std::memory_order_release);
+            return kResultOk;
+        });
+}
+
+tresult PLUGIN_API PluginBaseCommon::notify(IMessage* message)
+{
+    return guardEntry(
+        [&]() -> tresult
+        {
+            if (message == nullptr)
+                return AudioEffect::notify(message);
+            const FIDString messageId = message->getMessageID();
+            if (!sameId(messageId, kCcMapMessageId))
+            {
+                // The SDK reads a text message's attributes without looking for them.
+                if (sameId(messageId, "TextMessage") && message->getAttributes() == nullptr)
+                    return kResultFalse;
+                return AudioEffect::notify(message);
+            }
+            IAttributeList* attributes = message->getAttributes();
+            if (attributes == nullptr)
+                return kResultFalse;
+            const void* data = nullptr;
+            uint32 size = 0;
+            if (attributes->getBinary(kCcMapRowsAttribute, data, size) != kResultOk || data == nullptr)
+                return kResultFalse;
+            CcMapRow rows[kMaxMapRows] = {};
+            const size_t count = std::min<size_t>(size / kMapRowBytes, kMaxMapRows);
+            const auto* bytes = static_cast<const uint8_t*>(data);
+            for (size_t i = 0; i < count; ++i)
+                rows[i] = decodeMapRow(bytes + i * kMapRowBytes);
+            for (int32_t attempt = 0; attempt < kMapInstallAttempts; ++attempt)
+            {
+                if (blockState.tryInstallMap(rows, count))
+                    return kResultOk;
+                yieldThread();
+            }
+            return kResultFalse;
+        });
+}
+
+} // namespace kiv

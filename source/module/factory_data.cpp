@@ -1,0 +1,54 @@
+// FactoryData: the factory information, the class table of processor and controller, and their creation.
+#include "module/factory_data.h"
+
+#include "product/cc_lissor_controller.h"
+#include "product/cc_lissor_ids.h"
+#include "product/cc_lissor_processor.h"
+
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+
+namespace qeb::cc_lissor
+{
+
+namespace
+{
+constexpr const char* kVersion = "0.9.3";
+constexpr const char* kSdkVersion = "VST 3.8.1";
+} // namespace
+
+const Steinberg::PluginFactoryInfo FactoryData::kFactoryInfo = {"qeb", "", "",
+                                                                Steinberg::PFactoryInfo::kUnicode};
+
+const Steinberg::PluginFactoryClass FactoryData::kClasses[kClassCount] = {
+    {&kProcessorUid, Steinberg::PClassInfo::kManyInstances, kVstAudioEffectClass, "qeb CC Lissor",
+     Steinberg::Vst::kDistributable, "Fx", "", kVersion, kSdkVersion, &FactoryData::createProcessor, nullptr},
+    {&kControllerUid, Steinberg::PClassInfo::kManyInstances, kVstComponentControllerClass,
+     "qeb CC Lissor Controller", 0, "", "", kVersion, kSdkVersion, &FactoryData::createController, nullptr},
+};
+
+Steinberg::FUnknown* FactoryData::createProcessor(void* /*context*/)
+{
+    try
+    {
+        return static_cast<Steinberg::Vst::IAudioProcessor*>(new CcLissorProcessor());
+    }
+    catch (...) // out of memory, or anything else a constructor threw: the factory reports no object
+    {
+        return nullptr;
+    }
+}
+
+Steinberg::FUnknown* FactoryData::createController(void* /*context*/)
+{
+    try
+    {
+        return static_cast<Steinberg::Vst::IEditController*>(new CcLissorController());
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+
+} // namespace qeb::cc_lissor

@@ -1,0 +1,45 @@
+// The host's event list for one block, preallocated.
+#pragma once
+
+#include "host/host_object.h"
+
+#include "pluginterfaces/vst/ivstevents.h"
+
+#include <span>
+#include <vector>
+
+namespace kiv::host
+{
+
+// Events in the order they were added. The capacity is reserved up front, so adding and clearing
+// never allocate; a full list refuses further events.
+class EventList : public HostOwned<Steinberg::Vst::IEventList>
+{
+public:
+    static constexpr Steinberg::int32 kDefaultCapacity = 4096;
+
+    explicit EventList(Steinberg::int32 capacity = kDefaultCapacity);
+
+    void clear() { events.clear(); }
+    Steinberg::int32 capacity() const { return maxEvents; }
+    std::span<const Steinberg::Vst::Event> all() const { return events; }
+    // Throws std::out_of_range for a bad index.
+    const Steinberg::Vst::Event& at(Steinberg::int32 index) const;
+
+    Steinberg::int32 PLUGIN_API getEventCount() override
+    {
+        return static_cast<Steinberg::int32>(events.size());
+    }
+    // Out of range: kResultFalse, the event untouched.
+    Steinberg::tresult PLUGIN_API getEvent(Steinberg::int32 index, Steinberg::Vst::Event& e) override;
+    // kResultFalse when the list is full.
+    Steinberg::tresult PLUGIN_API addEvent(Steinberg::Vst::Event& e) override;
+    // The same for a temporary.
+    Steinberg::tresult add(const Steinberg::Vst::Event& e);
+
+private:
+    Steinberg::int32 maxEvents;
+    std::vector<Steinberg::Vst::Event> events;
+};
+
+} // namespace kiv::host

@@ -8,6 +8,7 @@
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace kiv
 {
@@ -119,64 +120,60 @@ void EventHub::readParameterChanges(IParameterChanges* changesIn, const ParamReg
 namespace
 {
 
-int32_t takePoints(IParamValueQueue& queue, int32_t& budget)
+// Calls fn(offset, value) for each readable point, within the block's shared budget of points.
+template <class F> void forEachPoint(IParamValueQueue& queue, int32_t& budget, F&& fn)
 {
-    const int32_t k = std::max<int32_t>(0, queue.getPointCount());
-    const int32_t taken = std::min(k, budget);
+    const int32_t taken = std::min(std::max<int32_t>(0, queue.getPointCount()), budget);
     budget -= taken;
-    return taken;
+    for (int32_t j = 0; j < taken; ++j)
+    {
+        int32 offset = 0;
+        ParamValue v = 0.0;
+        if (queue.getPoint(j, offset, v) == kResultOk)
+            fn(offset, v);
+    }
 }
 
 } // namespace
 
 void EventHub::readHiddenPoints(IParamValueQueue& queue, const CcMapRow& row, int32_t& budget)
 {
-    const int32_t taken = takePoints(queue, budget);
-    for (int32_t j = 0; j < taken; ++j)
-    {
-        int32 offset = 0;
-        ParamValue v = 0.0;
-        if (queue.getPoint(j, offset, v) != kResultOk)
-            continue;
-        input.admit(decodeHiddenPoint(row, clampOffset(offset), v), MidiOrigin::Parameter);
-    }
+    forEachPoint(queue, budget,
+                 [&](int32_t offset, double v)
+                 { input.admit(decodeHiddenPoint(row, clampOffset(offset), v), MidiOrigin::Parameter); });
 }
 
 void EventHub::readProductPoints(IParamValueQueue& queue, int32_t index, const ParamRegistry& registry,
                                  int32_t& budget)
 {
     const ParamEntry& entry = registry.entry(index);
-    const int32_t taken = takePoints(queue, budget);
-    for (int32_t j = 0; j < taken; ++j)
-    {
-        int32 rawOffset = 0;
-        ParamValue v = 0.0;
-        if (queue.getPoint(j, rawOffset, v) != kResultOk)
-            continue;
-        v = v >= 0.0 ? std::min(v, 1.0) : 0.0; // NaN too
-        const int32_t offset = clampOffset(rawOffset);
-        switch (entry.delivery)
-        {
-        case ParamDelivery::Block:
-            if (offset >= blockOffsets[index])
-            {
-                blockOffsets[index] = offset;
-                blockValues[index] = v;
-            }
-            break;
-        case ParamDelivery::Trigger:
-        {
-            const double previous = triggerMemory[index];
-            triggerMemory[index] = v;
-            if (previous <= 0.5 && v > 0.5)
-                changes.push(offset, entry.id, v, entry.delivery);
-            break;
-        }
-        default:
-            changes.push(offset, entry.id, v, entry.delivery);
-            break;
-        }
-    }
+    forEachPoint(queue, budget,
+                 [&](int32_t rawOffset, double v)
+                 {
+                     v = v >= 0.0 ? std::min(v, 1.0) : 0.0; // NaN too
+                     const int32_t offset = clampOffset(rawOffset);
+                     switch (entry.delivery)
+                     {
+                     case ParamDelivery::Block:
+                         if (offset >= blockOffsets[index])
+                         {
+                             blockOffsets[index] = offset;
+                             blockValues[index] = v;
+                         }
+                         break;
+                     case ParamDelivery::Trigger:
+                     {
+                         const double previous = triggerMemory[index];
+                         triggerMemory[index] = v;
+                         if (previous <= 0.5 && v > 0.5)
+                             changes.push(offset, entry.id, v, entry.delivery);
+                         break;
+                     }
+                     default:
+                         changes.push(offset, entry.id, v, entry.delivery);
+                         break;
+                     }
+                 });
 }
 
 void EventHub::deliverChange(const ParamChange& change, int32_t offsetShown)
@@ -212,11 +209,7 @@ void EventHub::deliverChangesUpTo(int32_t sampleOffset)
 
 void EventHub::deliverAllChanges()
 {
-    while (changes.pending())
-    {
-        const ParamChange& change = changes.take();
-        deliverChange(change, change.sampleOffset);
-    }
+    deliverChangesUpTo(INT32_MAX);
 }
 
 void EventHub::flushWithoutPosition()

@@ -1,0 +1,44 @@
+// kiv::ControllerBaseT<T>: the layer between the controller base and a product controller T; makes T's
+// editor.
+#pragma once
+
+#include "framework/controller_base.h"
+#include "pluginterfaces/gui/iplugview.h"
+
+#include <cstring>
+#include <new>
+
+namespace kiv
+{
+
+// A product controller names its editor class as `Editor`, constructed with the controller.
+template <typename T>
+concept HasEditor = requires
+{
+    typename T::Editor;
+};
+
+template <typename T> class ControllerBaseT : public ControllerBase
+{
+public:
+    // The editor for the view type "editor" exactly; null for any other name, or while T has no editor.
+    Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override
+    {
+        if (name == nullptr || std::strcmp(name, Steinberg::Vst::ViewType::kEditor) != 0)
+            return nullptr;
+        if constexpr (HasEditor<T>)
+        {
+            try
+            {
+                return new typename T::Editor(static_cast<T*>(this));
+            }
+            catch (...)
+            {
+                return nullptr;
+            }
+        }
+        return nullptr;
+    }
+};
+
+} // namespace kiv

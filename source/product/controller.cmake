@@ -1,0 +1,4 @@
+# qeb_cc_lissor_controller: the product's edit controller.
+add_library(qeb_cc_lissor_controller STATIC ${CMAKE_CURRENT_LIST_DIR}/cc_lissor_controller.cpp)
+target_link_libraries(qeb_cc_lissor_controller PUBLIC qeb_cc_lissor_params kiv_controller)
+target_link_libraries(qeb_cc_lissor_product INTERFACE qeb_cc_lissor_controller)

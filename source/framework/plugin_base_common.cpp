@@ -9,7 +9,10 @@
 #include "pluginterfaces/vst/ivstmessage.h"
 #include "pluginterfaces/vst/vstspeaker.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -26,13 +29,23 @@ using namespace Steinberg::Vst;
 namespace
 {
 
-void yieldThread()
+// Between attempts to install a controller map: the audio thread holds the map only while it copies
+// at most 1 KB, so yielding is enough unless it was preempted mid-copy; the later attempts therefore
+// sleep for growing spells (50 us up to 6.4 ms, about 13 ms in all) so that a map is not lost to a
+// descheduled audio thread.
+void waitBeforeAttempt(int32_t failedAttempts)
 {
+    constexpr int32_t kYieldingAttempts = 8;
+    if (failedAttempts < kYieldingAttempts)
+    {
 #ifdef _WIN32
-    SwitchToThread();
+        SwitchToThread();
 #else
-    sched_yield();
+        sched_yield();
 #endif
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(50 << (failedAttempts - kYieldingAttempts)));
 }
 
 bool sameId(FIDString a, const char* b)
@@ -200,9 +213,10 @@ tresult PLUGIN_API PluginBaseCommon::notify(IMessage* message)
                 rows[i] = decodeMapRow(bytes + i * kMapRowBytes);
             for (int32_t attempt = 0; attempt < kMapInstallAttempts; ++attempt)
             {
+                if (attempt > 0)
+                    waitBeforeAttempt(attempt - 1);
                 if (blockState.tryInstallMap(rows, count))
                     return kResultOk;
-                yieldThread();
             }
             return kResultFalse;
         });

@@ -1,0 +1,363 @@
+// CairoDrawContext: shapes, paths and text drawn with cairo under the context's clip, transform and draw
+// mode.
+#include "cairo_draw_context.h"
+
+#include "text_layout.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace VSTGUI::Cairo
+{
+
+/** One drawing operation's cairo state: the clip, the transformation and the antialiasing; restored after. */
+class CairoDrawContext::DrawBlock
+{
+public:
+    explicit DrawBlock(CairoDrawContext& context) : context(context), cr(context.cr)
+    {
+        cairo_save(cr);
+        const auto& state = context.getCurrentState();
+        CRect clip = state.clipRect;
+        clip.normalize();
+        empty = clip.isEmpty();
+        cairo_identity_matrix(cr);
+        cairo_scale(cr, context.getScaleFactor(), context.getScaleFactor());
+        cairo_rectangle(cr, clip.left, clip.top, clip.getWidth(), clip.getHeight());
+        cairo_clip(cr);
+        const auto& t = context.getCurrentTransform();
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, t.m11, t.m21, t.m12, t.m22, t.dx, t.dy);
+        cairo_transform(cr, &m);
+        integral = state.drawMode.integralMode();
+        cairo_set_antialias(cr, state.drawMode.antiAliasing() ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
+    }
+    ~DrawBlock() { cairo_restore(cr); }
+    DrawBlock(const DrawBlock&) = delete;
+    DrawBlock& operator=(const DrawBlock&) = delete;
+
+    bool ok() const { return !empty; }
+
+    /** In integral mode, a point moved to the device pixel grid (pixel centres for odd stroke widths). */
+    CPoint align(const CPoint& p, bool forStroke) const
+    {
+        if (!integral)
+            return p;
+        double x = p.x;
+        double y = p.y;
+        cairo_user_to_device(cr, &x, &y);
+        bool half = false;
+        if (forStroke)
+        {
+            double w = context.getCurrentState().frameWidth;
+            double wy = 0.;
+            cairo_user_to_device_distance(cr, &w, &wy);
+            half = static_cast<long>(std::lround(std::fabs(w))) % 2 == 1;
+        }
+        x = half ? std::floor(x) + 0.5 : std::round(x);
+        y = half ? std::floor(y) + 0.5 : std::round(y);
+        cairo_device_to_user(cr, &x, &y);
+        return {x, y};
+    }
+
+    void setSource(const CColor& c) const
+    {
+        const double alpha = c.normAlpha() * context.getCurrentState().globalAlpha;
+        cairo_set_source_rgba(cr, c.normRed(), c.normGreen(), c.normBlue(), alpha);
+    }
+
+    void applyLineStyle() const
+    {
+        const auto& state = context.getCurrentState();
+        const auto& style = state.lineStyle;
+        cairo_set_line_width(cr, state.frameWidth);
+        switch (style.getLineCap())
+        {
+        case kLineCapRound:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            break;
+        case kLineCapSquare:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+            break;
+        default:
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            break;
+        }
+        switch (style.getLineJoin())
+        {
+        case kLineJoinRound:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            break;
+        case kLineJoinBevel:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+            break;
+        default:
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+            break;
+        }
+        // Dash lengths are in units of the line width.
+        const auto& lengths = style.getDashLengths();
+        if (lengths.empty())
+        {
+            cairo_set_dash(cr, nullptr, 0, 0.);
+            return;
+        }
+        std::vector<double> dashes;
+        dashes.reserve(lengths.size());
+        for (auto l : lengths)
+            dashes.push_back(l * state.frameWidth);
+        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()),
+                       style.getDashPhase() * state.frameWidth);
+    }
+
+    void fillAndStroke(CDrawStyle style, bool preserveForStroke = true) const
+    {
+        const auto& state = context.getCurrentState();
+        if (style == kDrawFilled || style == kDrawFilledAndStroked)
+        {
+            setSource(state.fillColor);
+            if (style == kDrawFilledAndStroked && preserveForStroke)
+                cairo_fill_preserve(cr);
+            else
+                cairo_fill(cr);
+        }
+        if (style == kDrawStroked || style == kDrawFilledAndStroked)
+        {
+            setSource(state.frameColor);
+            applyLineStyle();
+            cairo_stroke(cr);
+        }
+    }
+
+private:
+    CairoDrawContext& context;
+    cairo_t* cr;
+    bool empty{false};
+    bool integral{true};
+};
+
+CairoDrawContext::CairoDrawContext(cairo_surface_t* surface, const CRect& surfaceRect, double scaleFactor)
+    : CDrawContext(surfaceRect, scaleFactor), cr(cairo_create(surface))
+{
+}
+
+CairoDrawContext::~CairoDrawContext() noexcept
+{
+    if (cr)
+        cairo_destroy(cr);
+}
+
+void CairoDrawContext::endDraw()
+{
+    if (cr)
+        cairo_surface_flush(cairo_get_target(cr));
+}
+
+void CairoDrawContext::drawLine(const LinePair& line)
+{
+    DrawBlock block(*this);
+    if (!block.ok())
+        return;
+    const CPoint a = block.align(line.first, true);
+    const CPoint b = block.align(line.second, true);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    block.fillAndStroke(kDrawStroked);
+}
+
+void CairoDrawContext::drawPolygon(const PointList& points, const CDrawStyle drawStyle)
+{
+    if (points.empty())
+        return;
+    DrawBlock block(*this);
+    if (!block.ok())
+        return;
+    const bool stroke = drawStyle != kDrawFilled;
+    bool first = true;
+    for (const auto& p : points)
+    {
+        const CPoint q = block.align(p, stroke);
+        if (first)
+            cairo_move_to(cr, q.x, q.y);
+        else
+            cairo_line_to(cr, q.x, q.y);
+        first = false;
+    }
+    block.fillAndStroke(drawStyle);
+}
+
+void CairoDrawContext::drawRect(const CRect& rect, const CDrawStyle drawStyle)
+{
+    DrawBlock block(*this);
+    if (!block.ok())
+        return;
+    CRect r(rect);
+    r.normalize();
+    const bool stroke = drawStyle != kDrawFilled;
+    const CPoint tl = block.align(r.getTopLeft(), stroke);
+    const CPoint br = block.align(r.getBottomRight(), stroke);
+    cairo_rectangle(cr, tl.x, tl.y, br.x - tl.x, br.y - tl.y);
+    block.fillAndStroke(drawStyle);
+}
+
+void CairoDrawContext::drawEllipse(const CRect& rect, const CDrawStyle drawStyle)
+{
+    DrawBlock block(*this);
+    if (!block.ok())
+        return;
+    CRect r(rect);
+    r.normalize();
+    if (r.getWidth() <= 0. || r.getHeight() <= 0.)
+        return;
+    const CPoint c = r.getCenter();
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, r.getWidth() / 2., r.getHeight() / 2.);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0., 0., 1., 0., 2. * std::numbers::pi);
+    cairo_close_path(cr);
+    // The path is kept in device space, so the stroke width is not scaled by the ellipse's matrix.
+    cairo_restore(cr);
+    block.fillAndStroke(drawStyle);
+}
+
+void CairoDrawContext::drawString(UTF8StringPtr string, const CPoint& point, bool antialias)
+{
+    const auto& state = getCurrentState();
+    if (!string || !*string || !state.font)
+        return;
+    DrawBlock block(*this);
+    if (!block.ok())
+        return;
+    block.setSource(state.fontColor);
+    showString(cr, *state.font, string, point.x, point.y, antialias);
+}
+
+CCoord CairoDrawContext::getStringWidth(UTF8StringPtr string)
+{
+    const auto& state = getCurrentState();
+    if (!string || !state.font)
+        return 0.;
+    return measureStringWidth(*state.font, string);
+}
+
+CCoord CairoDrawContext::getCurrentFontCapHeight()
+{
+    const auto& state = getCurrentState();
+    return state.font ? fontCapHeight(*state.font) : -1.;
+}
+
+namespace
+{
+constexpr double degreesToRadians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.;
+}
+
+void addUnitArc(cairo_t* cr, const CRect& r, double start, double end, bool clockwise)
+{
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    const CPoint c = r.getCenter();
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, std::max(r.getWidth(), 1e-9) / 2., std::max(r.getHeight(), 1e-9) / 2.);
+    if (clockwise)
+        cairo_arc(cr, 0., 0., 1., degreesToRadians(start), degreesToRadians(end));
+    else
+        cairo_arc_negative(cr, 0., 0., 1., degreesToRadians(start), degreesToRadians(end));
+    cairo_set_matrix(cr, &saved);
+}
+
+void addPathElements(cairo_t* cr, const CGraphicsPath& path)
+{
+    using E = CGraphicsPath::Element;
+    constexpr double pi = std::numbers::pi;
+    for (const auto& e : path.getElements())
+    {
+        switch (e.type)
+        {
+        case E::kBeginSubpath:
+            cairo_move_to(cr, e.point.x, e.point.y);
+            break;
+        case E::kLine:
+            cairo_line_to(cr, e.point.x, e.point.y);
+            break;
+        case E::kBezierCurve:
+            cairo_curve_to(cr, e.control1.x, e.control1.y, e.control2.x, e.control2.y, e.point.x, e.point.y);
+            break;
+        case E::kArc:
+            addUnitArc(cr, e.rect, e.startAngle, e.endAngle, e.clockwise);
+            break;
+        case E::kEllipse:
+            cairo_new_sub_path(cr);
+            addUnitArc(cr, e.rect, 0., 360., true);
+            cairo_close_path(cr);
+            break;
+        case E::kRect:
+            cairo_rectangle(cr, e.rect.left, e.rect.top, e.rect.getWidth(), e.rect.getHeight());
+            break;
+        case E::kRoundRect:
+        {
+            const auto& r = e.rect;
+            const double rad = e.radius;
+            cairo_new_sub_path(cr);
+            if (rad <= 0.)
+            {
+                cairo_rectangle(cr, r.left, r.top, r.getWidth(), r.getHeight());
+                break;
+            }
+            cairo_arc(cr, r.right - rad, r.top + rad, rad, -pi / 2., 0.);
+            cairo_arc(cr, r.right - rad, r.bottom - rad, rad, 0., pi / 2.);
+            cairo_arc(cr, r.left + rad, r.bottom - rad, rad, pi / 2., pi);
+            cairo_arc(cr, r.left + rad, r.top + rad, rad, pi, 3. * pi / 2.);
+            cairo_close_path(cr);
+            break;
+        }
+        case E::kCloseSubpath:
+            cairo_close_path(cr);
+            break;
+        }
+    }
+}
+} // namespace
+
+void CairoDrawContext::drawGraphicsPath(CGraphicsPath* path, PathDrawMode mode,
+                                        CGraphicsTransform* transformation)
+{
+    if (!path || path->isEmpty())
+        return;
+    DrawBlock block(*this);
+    if (!block.ok())
+        return;
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    if (transformation)
+    {
+        const auto& t = *transformation;
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, t.m11, t.m21, t.m12, t.m22, t.dx, t.dy);
+        cairo_transform(cr, &m);
+    }
+    cairo_new_path(cr);
+    addPathElements(cr, *path);
+    // The path's own transformation moves the path, not the line width.
+    cairo_set_matrix(cr, &saved);
+    switch (mode)
+    {
+    case kPathStroked:
+        block.fillAndStroke(kDrawStroked);
+        break;
+    case kPathFilledEvenOdd:
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        block.fillAndStroke(kDrawFilled);
+        break;
+    case kPathFilled:
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        block.fillAndStroke(kDrawFilled);
+        break;
+    }
+}
+
+} // namespace VSTGUI::Cairo

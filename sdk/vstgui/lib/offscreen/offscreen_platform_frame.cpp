@@ -1,0 +1,108 @@
+// OffscreenPlatformFrame and the rendering of frames and views into images.
+#include "offscreen_platform_frame.h"
+
+#include "../cairo/cairo_draw_context.h"
+#include "../cframe.h"
+
+#include <cmath>
+
+namespace VSTGUI
+{
+
+namespace
+{
+int32_t pixels(CCoord length)
+{
+    return static_cast<int32_t>(std::max(1., std::ceil(length - 1e-9)));
+}
+} // namespace
+
+OffscreenPlatformFrame::OffscreenPlatformFrame(IPlatformFrameCallback* frame, const CRect& pixelSize)
+    : frame(frame), size(CRect(CPoint(), pixelSize.getSize())),
+      image(pixels(pixelSize.getWidth()), pixels(pixelSize.getHeight()))
+{
+    invalidRect(size);
+}
+
+bool OffscreenPlatformFrame::invalidRect(const CRect& rect)
+{
+    CRect r(rect);
+    r.bound(CRect(0, 0, image.getWidth(), image.getHeight()));
+    if (r.isEmpty())
+        return true;
+    invalidRects.push_back(r);
+    invalid.unite(r);
+    return true;
+}
+
+bool OffscreenPlatformFrame::setSize(const CRect& newPixelSize)
+{
+    size = CRect(CPoint(), newPixelSize.getSize());
+    image = OffscreenImage(pixels(size.getWidth()), pixels(size.getHeight()));
+    invalidRects.clear();
+    invalid = CRect();
+    return invalidRect(size);
+}
+
+bool OffscreenPlatformFrame::getSize(CRect& pixelSize) const
+{
+    pixelSize = size;
+    return true;
+}
+
+bool OffscreenPlatformFrame::getGlobalPosition(CPoint& position) const
+{
+    position = CPoint();
+    return true;
+}
+
+bool OffscreenPlatformFrame::updateNow()
+{
+    if (invalid.isEmpty() || !frame)
+        return true;
+    const CRect area = invalid;
+    invalid = CRect();
+    invalidRects.clear();
+    Cairo::CairoDrawContext context(image.getSurface(), CRect(0, 0, image.getWidth(), image.getHeight()));
+    context.beginDraw();
+    frame->platformDrawRect(&context, area);
+    context.endDraw();
+    return true;
+}
+
+OffscreenImage renderFrame(CFrame& frame)
+{
+    const CRect size = frame.getViewSize();
+    OffscreenImage image(pixels(size.getWidth()), pixels(size.getHeight()));
+    Cairo::CairoDrawContext context(image.getSurface(), CRect(0, 0, image.getWidth(), image.getHeight()));
+    context.beginDraw();
+    frame.platformDrawRect(&context, CRect(0, 0, image.getWidth(), image.getHeight()));
+    context.endDraw();
+    return image;
+}
+
+OffscreenImage renderView(CView& view, double zoom, const CColor& background)
+{
+    const CRect size = view.getViewSize();
+    OffscreenImage image(pixels(size.getWidth() * zoom), pixels(size.getHeight() * zoom));
+    const CRect surface(0, 0, image.getWidth(), image.getHeight());
+    Cairo::CairoDrawContext context(image.getSurface(), surface);
+    context.beginDraw();
+    if (background.alpha != 0)
+    {
+        context.setFillColor(background);
+        context.drawRect(surface, kDrawFilled);
+    }
+    {
+        CDrawContext::Transform transform(context,
+                                          CGraphicsTransform().translate(-size.left, -size.top).scale(zoom));
+        context.saveGlobalState();
+        context.setClipRect(size);
+        view.drawRect(&context, size);
+        context.restoreGlobalState();
+    }
+    context.endDraw();
+    return image;
+}
+
+} // namespace VSTGUI

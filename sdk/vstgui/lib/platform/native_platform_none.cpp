@@ -1,0 +1,10 @@
+// The native platform hooks when the layer is built without a window platform: nothing to install.
+#include "native_platform.h"
+
+namespace VSTGUI
+{
+
+void initNativePlatform(const LinuxFactory&) {}
+void exitNativePlatform() {}
+
+} // namespace VSTGUI

@@ -24,24 +24,31 @@ tresult firstFailure(tresult a, tresult b)
 }
 } // namespace
 
-tresult connectPair(Steinberg::Vst::IComponent* component, Steinberg::Vst::IEditController* controller)
+namespace
+{
+using PairOperation = tresult (PLUGIN_API IConnectionPoint::*)(IConnectionPoint*);
+
+// Runs the operation on each half with the other as argument, the processor first.
+tresult bothWays(Steinberg::Vst::IComponent* component, Steinberg::Vst::IEditController* controller,
+                 PairOperation operation)
 {
     auto a = pointOf(component);
     auto b = pointOf(controller);
     if (!a || !b)
         return Steinberg::kNoInterface;
-    const tresult first = a->connect(b);
-    return firstFailure(first, b->connect(a));
+    const tresult first = (a.get()->*operation)(b);
+    return firstFailure(first, (b.get()->*operation)(a));
+}
+} // namespace
+
+tresult connectPair(Steinberg::Vst::IComponent* component, Steinberg::Vst::IEditController* controller)
+{
+    return bothWays(component, controller, &IConnectionPoint::connect);
 }
 
 tresult disconnectPair(Steinberg::Vst::IComponent* component, Steinberg::Vst::IEditController* controller)
 {
-    auto a = pointOf(component);
-    auto b = pointOf(controller);
-    if (!a || !b)
-        return Steinberg::kNoInterface;
-    const tresult first = a->disconnect(b);
-    return firstFailure(first, b->disconnect(a));
+    return bothWays(component, controller, &IConnectionPoint::disconnect);
 }
 
 ConnectionProxy::ConnectionProxy(IConnectionPoint* from) : source(from) {}

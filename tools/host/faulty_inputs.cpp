@@ -6,13 +6,11 @@
 namespace kiv::host
 {
 
-namespace
+bool FaultPlan::fails(int32 index, size_t real) const
 {
-bool listed(const std::vector<int32>& indices, int32 index)
-{
-    return std::find(indices.begin(), indices.end(), index) != indices.end();
+    return index < 0 || static_cast<size_t>(index) >= real ||
+           std::find(failing.begin(), failing.end(), index) != failing.end();
 }
-} // namespace
 
 FaultyParamValueQueue::FaultyParamValueQueue(Steinberg::Vst::ParamID id, int32 capacity) : paramId(id)
 {
@@ -26,25 +24,24 @@ void FaultyParamValueQueue::addRealPoint(int32 sampleOffset, double value)
 
 void FaultyParamValueQueue::claimPointCount(int32 count)
 {
-    claimed = true;
-    claimedCount = count;
+    plan.claimCount(count);
 }
 
 void FaultyParamValueQueue::failPoint(int32 index)
 {
-    failing.push_back(index);
+    plan.fail(index);
 }
 
 int32 PLUGIN_API FaultyParamValueQueue::getPointCount()
 {
-    return claimed ? claimedCount : static_cast<int32>(points.size());
+    return plan.countFor(points.size());
 }
 
 tresult PLUGIN_API FaultyParamValueQueue::getPoint(int32 index, int32& sampleOffset,
                                                    Steinberg::Vst::ParamValue& value)
 {
     ++pointCalls;
-    if (index < 0 || index >= static_cast<int32>(points.size()) || listed(failing, index))
+    if (plan.fails(index, points.size()))
         return Steinberg::kResultFalse;
     sampleOffset = points[static_cast<size_t>(index)].sampleOffset;
     value = points[static_cast<size_t>(index)].value;
@@ -68,13 +65,12 @@ void FaultyParameterChanges::addQueue(Steinberg::Vst::IParamValueQueue* queue)
 
 void FaultyParameterChanges::claimParameterCount(int32 count)
 {
-    claimed = true;
-    claimedCount = count;
+    plan.claimCount(count);
 }
 
 int32 PLUGIN_API FaultyParameterChanges::getParameterCount()
 {
-    return claimed ? claimedCount : static_cast<int32>(queues.size());
+    return plan.countFor(queues.size());
 }
 
 Steinberg::Vst::IParamValueQueue* PLUGIN_API FaultyParameterChanges::getParameterData(int32 index)
@@ -103,23 +99,22 @@ void FaultyEventList::addRealEvent(const Steinberg::Vst::Event& e)
 
 void FaultyEventList::claimEventCount(int32 count)
 {
-    claimed = true;
-    claimedCount = count;
+    plan.claimCount(count);
 }
 
 void FaultyEventList::failEvent(int32 index)
 {
-    failing.push_back(index);
+    plan.fail(index);
 }
 
 int32 PLUGIN_API FaultyEventList::getEventCount()
 {
-    return claimed ? claimedCount : static_cast<int32>(events.size());
+    return plan.countFor(events.size());
 }
 
 tresult PLUGIN_API FaultyEventList::getEvent(int32 index, Steinberg::Vst::Event& e)
 {
-    if (index < 0 || index >= static_cast<int32>(events.size()) || listed(failing, index))
+    if (plan.fails(index, events.size()))
         return Steinberg::kResultFalse;
     e = events[static_cast<size_t>(index)];
     return Steinberg::kResultOk;

@@ -14,6 +14,27 @@ namespace kiv::host
 using Steinberg::int32;
 using Steinberg::tresult;
 
+// What a faulty list claims to hold and which of its entries fail to read.
+class FaultPlan
+{
+public:
+    void claimCount(int32 count)
+    {
+        claimed = true;
+        claimedCount = count;
+    }
+    void fail(int32 index) { failing.push_back(index); }
+    // The count the list answers, given the entries it really has.
+    int32 countFor(size_t real) const { return claimed ? claimedCount : static_cast<int32>(real); }
+    // Reading fails for a listed index and for every index without a real entry.
+    bool fails(int32 index, size_t real) const;
+
+private:
+    std::vector<int32> failing;
+    bool claimed = false;
+    int32 claimedCount = 0;
+};
+
 // A value queue whose point count is whatever the test claims (negative, huge) and whose getPoint
 // fails for chosen indices and for every index without a real point.
 class FaultyParamValueQueue : public HostOwned<Steinberg::Vst::IParamValueQueue>
@@ -41,9 +62,7 @@ private:
     };
     Steinberg::Vst::ParamID paramId;
     std::vector<Point> points;
-    std::vector<int32> failing;
-    bool claimed = false;
-    int32 claimedCount = 0;
+    FaultPlan plan;
     int32 pointCalls = 0;
 };
 
@@ -65,8 +84,7 @@ public:
 
 private:
     std::vector<Steinberg::Vst::IParamValueQueue*> queues;
-    bool claimed = false;
-    int32 claimedCount = 0;
+    FaultPlan plan;
 };
 
 // An event list whose count is claimable, whose getEvent fails for chosen indices (and beyond the
@@ -91,9 +109,7 @@ public:
 private:
     std::vector<Steinberg::Vst::Event> events;
     std::vector<Steinberg::Vst::Event> accepted;
-    std::vector<int32> failing;
-    bool claimed = false;
-    int32 claimedCount = 0;
+    FaultPlan plan;
     int32 acceptLimit = -1;
     int32 refused = 0;
     int32 maxEvents;

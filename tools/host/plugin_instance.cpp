@@ -37,9 +37,9 @@ PluginInstance::~PluginInstance()
     teardown();
 }
 
-bool PluginInstance::check(tresult result, const char* step, bool notImplementedIsFine)
+bool PluginInstance::check(tresult result, const char* step)
 {
-    if (result == Steinberg::kResultOk || (notImplementedIsFine && result == Steinberg::kNotImplemented))
+    if (result == Steinberg::kResultOk)
         return true;
     failure = std::string(step) + " answered " + std::to_string(result);
     return false;
@@ -160,14 +160,9 @@ void PluginInstance::start(const InstanceSetup& setup)
     setupData.sampleRate = setup.sampleRate;
     if (!setup.activate)
         return;
-    if (!check(processorPtr->setupProcessing(setupData), "setupProcessing"))
-        return;
-    if (!check(componentPtr->setActive(true), "setActive (true)"))
-        return;
-    active = true;
-    if (!check(processorPtr->setProcessing(true), "setProcessing (true)", true))
-        return;
-    processing = true;
+    const char* step = "";
+    const tresult result = activate(&step);
+    check(result, step);
 }
 
 tresult PluginInstance::transferState()
@@ -196,33 +191,27 @@ tresult PluginInstance::process(ProcessBlock& block)
     }
 }
 
-tresult PluginInstance::restart(double sampleRate)
+tresult PluginInstance::activate(const char** step)
 {
-    if (!componentPtr)
-        return Steinberg::kNotInitialized;
-    if (processing)
-        processorPtr->setProcessing(false);
-    processing = false;
-    if (active)
-        componentPtr->setActive(false);
-    active = false;
-    if (sampleRate > 0)
-        setupData.sampleRate = sampleRate;
+    *step = "setupProcessing";
     tresult result = processorPtr->setupProcessing(setupData);
     if (result != Steinberg::kResultOk)
         return result;
+    *step = "setActive (true)";
     result = componentPtr->setActive(true);
     if (result != Steinberg::kResultOk)
         return result;
     active = true;
+    *step = "setProcessing (true)";
     result = processorPtr->setProcessing(true);
+    // Processors that ignore the processing state answer kNotImplemented, as the SDK's default does.
     if (result != Steinberg::kResultOk && result != Steinberg::kNotImplemented)
         return result;
     processing = true;
     return Steinberg::kResultOk;
 }
 
-void PluginInstance::teardown()
+void PluginInstance::deactivate()
 {
     if (processing)
         processorPtr->setProcessing(false);
@@ -230,6 +219,22 @@ void PluginInstance::teardown()
     if (active)
         componentPtr->setActive(false);
     active = false;
+}
+
+tresult PluginInstance::restart(double sampleRate)
+{
+    if (!componentPtr)
+        return Steinberg::kNotInitialized;
+    deactivate();
+    if (sampleRate > 0)
+        setupData.sampleRate = sampleRate;
+    const char* step = "";
+    return activate(&step);
+}
+
+void PluginInstance::teardown()
+{
+    deactivate();
     if (hostConnection)
         hostConnection->disconnect();
     if (componentInitialized)

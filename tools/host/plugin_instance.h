@@ -71,7 +71,9 @@ private:
     void createFromFactory(Steinberg::IPluginFactory* factory);
     void adopt(Steinberg::FUnknown* processor, Steinberg::FUnknown* controller);
     void start(const InstanceSetup& setup);
-    bool check(Steinberg::tresult result, const char* step, bool notImplementedIsFine = false);
+    bool check(Steinberg::tresult result, const char* step);
+    Steinberg::tresult activate(const char** step);
+    void deactivate();
 
     HostApplication hostApp;
     RecordingComponentHandler componentHandler;

@@ -24,13 +24,12 @@ std::string PluginModule::resolveLibrary(const std::string& path)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path bundle(path);
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    const fs::path bundle(trimmed);
     if (bundle.extension() == ".vst3" && fs::is_directory(bundle, ec))
-    {
-        if (!bundle.has_filename())
-            bundle = bundle.parent_path();
         return (bundle / "Contents" / "x86_64-linux" / bundle.stem()).string() + ".so";
-    }
     return path;
 }
 

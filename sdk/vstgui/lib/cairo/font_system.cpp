@@ -48,9 +48,25 @@ bool FontSystem::systemFontsEnabled()
     return systemFontsFlag();
 }
 
+namespace
+{
+FcConfig* makeConfigWithoutSystemFonts()
+{
+    // No font folders, only a cache folder, so added folders are scanned without complaints.
+    FcConfig* config = FcConfigCreate();
+    if (config)
+        FcConfigParseAndLoadFromMemory(
+            config,
+            reinterpret_cast<const FcChar8*>(
+                "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>"),
+            FcFalse);
+    return config;
+}
+} // namespace
+
 FontSystem::FontSystem()
 {
-    fcConfig = systemFontsFlag() ? FcInitLoadConfigAndFonts() : FcConfigCreate();
+    fcConfig = systemFontsFlag() ? FcInitLoadConfigAndFonts() : makeConfigWithoutSystemFonts();
     if (!fcConfig)
         fcConfig = FcConfigCreate();
     rebuildFontMap();

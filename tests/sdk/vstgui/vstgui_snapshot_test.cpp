@@ -1,0 +1,66 @@
+// Compares the layer's test picture at zoom 1 and 2 with the stored references (VSTGUI_UPDATE_REFERENCES=1
+// rewrites them).
+#include "snapshot_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace VSTGUI;
+
+namespace
+{
+
+struct SnapshotCase
+{
+    double zoom;
+    const char* file;
+};
+
+class VstguiSnapshot : public ::testing::TestWithParam<SnapshotCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        robotoFound = vstgui_snapshots::startLayerWithFonts(VSTGUI_SNAPSHOT_RESOURCES);
+    }
+    static void TearDownTestSuite() { vstgui_snapshots::stopLayer(); }
+    static bool robotoFound;
+};
+
+bool VstguiSnapshot::robotoFound = false;
+
+TEST_P(VstguiSnapshot, MatchesTheReference)
+{
+    ASSERT_TRUE(robotoFound) << "Roboto is missing from " << VSTGUI_SNAPSHOT_RESOURCES << "/Fonts";
+    const auto& c = GetParam();
+    const auto image = vstgui_snapshots::renderScene(c.zoom);
+    EXPECT_EQ(image.getWidth(), static_cast<int32_t>(320 * c.zoom));
+    EXPECT_EQ(image.getHeight(), static_cast<int32_t>(200 * c.zoom));
+
+    std::filesystem::create_directories(VSTGUI_SNAPSHOT_OUTPUT_DIR);
+    const std::string actual = std::string(VSTGUI_SNAPSHOT_OUTPUT_DIR) + "/" + c.file;
+    ASSERT_TRUE(image.writePng(actual));
+    const std::string reference = std::string(VSTGUI_REFERENCE_DIR) + "/" + c.file;
+    if (std::getenv("VSTGUI_UPDATE_REFERENCES"))
+    {
+        ASSERT_TRUE(image.writePng(reference));
+        GTEST_SKIP() << "reference rewritten: " << reference;
+    }
+    const auto expected = OffscreenImage::readPng(reference);
+    ASSERT_TRUE(expected.has_value()) << "no reference at " << reference;
+    // Small differences in antialiasing between library versions are tolerated; shapes and text are not.
+    const auto diff = compareImages(image, *expected, 16);
+    ASSERT_TRUE(diff.sameSize);
+    const int64_t allowed = static_cast<int64_t>(image.getWidth()) * image.getHeight() / 500;
+    EXPECT_LE(diff.mismatchedPixels, allowed) << "compare " << actual << " with " << reference
+                                              << "; largest channel difference " << diff.maxChannelDelta;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, VstguiSnapshot,
+                         ::testing::Values(SnapshotCase{1.0, "scene_zoom1.png"},
+                                           SnapshotCase{2.0, "scene_zoom2.png"}),
+                         [](const auto& info) { return info.param.zoom == 1.0 ? "Zoom1" : "Zoom2"; });
+
+} // namespace

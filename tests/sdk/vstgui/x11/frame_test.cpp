@@ -1,0 +1,454 @@
+// The frame as a real X11 child window of a host's window: input, timers, drawing, the menu, and closing
+// clean.
+#include "vstgui/lib/cdrawcontext.h"
+#include "vstgui/lib/cframe.h"
+#include "vstgui/lib/coptionmenu.h"
+#include "vstgui/lib/cvstguitimer.h"
+#include "vstgui/lib/offscreen/offscreen_platform_frame.h"
+#include "vstgui/lib/option_menu_popup.h"
+#include "vstgui/vstgui_init.h"
+#include "vstgui/x11/x11_frame_config.h"
+#include "x11host/display.h"
+#include "x11host/parent_window.h"
+#include "x11host/run_loop.h"
+#include "x11host/synthetic_input.h"
+#include "x11host/window_capture.h"
+
+#include <X11/keysym.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace VSTGUI;
+using namespace std::chrono_literals;
+using kiv::x11host::ParentWindow;
+using kiv::x11host::RunLoop;
+using kiv::x11host::SyntheticInput;
+
+namespace
+{
+
+struct Record
+{
+    EventType type;
+    CPoint where;
+    MouseEventButtonState buttons;
+    Modifiers modifiers;
+    char32_t character;
+    VirtualKey virt;
+    bool repeat;
+    double deltaY;
+};
+
+// Records every event that reaches it; paints itself in two colours so screenshots have something to compare.
+class RecordingView : public CView
+{
+public:
+    explicit RecordingView(const CRect& r) : CView(r) { setWantsFocus(true); }
+    void draw(CDrawContext* context) override
+    {
+        context->setDrawMode(kAntiAliasing);
+        context->setFillColor(CColor(200, 60, 40));
+        context->drawRect(getViewSize(), kDrawFilled);
+        context->setFillColor(CColor(240, 220, 90));
+        CRect inner = getViewSize();
+        inner.inset(12, 10);
+        context->drawEllipse(inner, kDrawFilled);
+        if (kSystemFont)
+        {
+            context->setFont(kSystemFont);
+            context->setFontColor(CColor(20, 20, 30));
+            context->drawString("Lissor", getViewSize());
+        }
+    }
+    void onMouseDownEvent(MouseDownEvent& e) override
+    {
+        log.push_back({e.type, e.mousePosition, e.buttonState, e.modifiers, 0, {}, false, 0});
+        e.consumed = true;
+        if (onDown)
+            onDown();
+    }
+    void onMouseUpEvent(MouseUpEvent& e) override
+    {
+        log.push_back({e.type, e.mousePosition, e.buttonState, e.modifiers, 0, {}, false, 0});
+        e.consumed = true;
+    }
+    void onMouseWheelEvent(MouseWheelEvent& e) override
+    {
+        log.push_back({e.type, e.mousePosition, {}, e.modifiers, 0, {}, false, e.deltaY});
+        e.consumed = true;
+    }
+    void onKeyboardEvent(KeyboardEvent& e) override
+    {
+        log.push_back({e.type, {}, {}, e.modifiers, e.character, e.virt, e.isRepeat, 0});
+        e.consumed = true;
+    }
+    int count(EventType type) const
+    {
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [&](const Record& r) { return r.type == type; }));
+    }
+    const Record* last(EventType type) const
+    {
+        for (auto it = log.rbegin(); it != log.rend(); ++it)
+            if (it->type == type)
+                return &*it;
+        return nullptr;
+    }
+    std::vector<Record> log;
+    std::function<void()> onDown;
+};
+
+// A host window with its own run loop, and a frame opened in it.
+struct Host
+{
+    Host() : parent(400, 300), input(parent.connection()) {}
+
+    bool open(const CRect& size = CRect(0, 0, 200, 120))
+    {
+        frame = new CFrame(size, nullptr);
+        frame->setBackgroundColor(CColor(30, 34, 40));
+        view = new RecordingView(CRect(20, 20, 140, 90));
+        frame->addView(view);
+        X11::FrameConfig config(&loop);
+        if (!frame->open(parent.handle(), PlatformType::kX11EmbedWindowID, &config))
+        {
+            frame->close();
+            frame = nullptr;
+            return false;
+        }
+        window = static_cast<xcb_window_t>(
+            reinterpret_cast<uintptr_t>(frame->getPlatformFrame()->getPlatformRepresentation()));
+        return true;
+    }
+    void close()
+    {
+        if (frame)
+            frame->close();
+        frame = nullptr;
+        view = nullptr;
+    }
+    ~Host() { close(); }
+
+    // Steps the loop until the window shows what the offscreen rendering of the frame shows.
+    bool waitUntilDrawn(int tolerance = 8, int64_t allowedMismatches = 0)
+    {
+        return loop.runUntil([&] { return difference(tolerance).mismatchedPixels <= allowedMismatches; },
+                             5000ms);
+    }
+    ImageDifference difference(int tolerance)
+    {
+        const OffscreenImage expected = renderFrame(*frame);
+        return compareImages(screenshot(), expected, tolerance);
+    }
+    OffscreenImage screenshot()
+    {
+        auto captured = kiv::x11host::captureWindow(parent.connection(), window);
+        if (!captured)
+            return OffscreenImage(1, 1);
+        OffscreenImage image(cairo_image_surface_get_width(captured.get()),
+                             cairo_image_surface_get_height(captured.get()));
+        cairo_t* cr = cairo_create(image.getSurface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, captured.get(), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(image.getSurface());
+        return image;
+    }
+    // Base coordinates of the frame to window pixels.
+    int16_t px(CCoord base) const { return static_cast<int16_t>(base * frame->getZoom()); }
+
+    RunLoop loop;
+    ParentWindow parent;
+    SyntheticInput input;
+    CFrame* frame = nullptr;
+    RecordingView* view = nullptr;
+    xcb_window_t window = XCB_WINDOW_NONE;
+};
+
+class X11FrameTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { VSTGUI::init(nullptr); }
+    static void TearDownTestSuite() { VSTGUI::exit(); }
+
+    void SetUp() override
+    {
+        if (!kiv::x11host::displayAvailable())
+            GTEST_SKIP() << "no X display";
+        host = std::make_unique<Host>();
+        ASSERT_TRUE(host->parent.valid());
+        ASSERT_TRUE(host->input.available()) << "the server offers no XTest";
+        ASSERT_TRUE(host->open());
+    }
+    void TearDown() override { host.reset(); }
+
+    std::unique_ptr<Host> host;
+};
+
+TEST_F(X11FrameTest, OpensAsAMappedChildWindowOfTheHostsWindow)
+{
+    auto& h = *host;
+    EXPECT_EQ(h.parent.children(), std::vector<xcb_window_t>{h.window});
+    int16_t x, y;
+    uint16_t width, height;
+    ASSERT_TRUE(h.parent.geometry(h.window, x, y, width, height));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(width, 200);
+    EXPECT_EQ(height, 120);
+    EXPECT_TRUE(h.parent.isMapped(h.window));
+    EXPECT_EQ(h.loop.eventHandlerCount(), 1u) << "the connection's descriptor is on the host's loop";
+    EXPECT_GT(h.loop.referenceCount(), 0);
+}
+
+TEST_F(X11FrameTest, RefusesWithoutARunLoopOrAParentWindow)
+{
+    auto* frame = new CFrame(CRect(0, 0, 50, 50), nullptr);
+    X11::FrameConfig noLoop;
+    EXPECT_FALSE(frame->open(host->parent.handle(), PlatformType::kX11EmbedWindowID, &noLoop));
+    EXPECT_FALSE(frame->open(host->parent.handle(), PlatformType::kX11EmbedWindowID, nullptr));
+    X11::FrameConfig config(&host->loop);
+    EXPECT_FALSE(
+        frame->open(reinterpret_cast<void*>(uintptr_t{0x7fffff}), PlatformType::kX11EmbedWindowID, &config))
+        << "no such window";
+    EXPECT_FALSE(frame->isOpen());
+    frame->close();
+    EXPECT_EQ(host->loop.eventHandlerCount(), 1u) << "only the fixture's frame is registered";
+}
+
+TEST_F(X11FrameTest, TimerStartedWhileOpenRunsOnTheHostsLoop)
+{
+    auto& h = *host;
+    h.waitUntilDrawn();
+    int fired = 0;
+    auto timer = makeOwned<CVSTGUITimer>([&](CVSTGUITimer*) { ++fired; }, 5);
+    EXPECT_GE(h.loop.timerCount(), 1u);
+    EXPECT_TRUE(h.loop.runUntil([&] { return fired >= 3; }));
+    timer->stop();
+    h.loop.runUntil([&] { return h.loop.timerCount() == 0; }, 1000ms);
+    EXPECT_EQ(h.loop.timerCount(), 0u);
+}
+
+TEST_F(X11FrameTest, ClosingLeavesNoWindowHandlerTimerOrReference)
+{
+    auto& h = *host;
+    int fired = 0;
+    auto timer = makeOwned<CVSTGUITimer>([&](CVSTGUITimer*) { ++fired; }, 10);
+    auto idle = makeOwned<CVSTGUITimer>([&](CVSTGUITimer*) {}, 1000);
+    h.view->invalid(); // a redraw pending on the loop as well
+    const xcb_window_t window = h.window;
+    EXPECT_GE(h.loop.timerCount(), 2u);
+    h.close();
+    h.parent.sync();
+    EXPECT_TRUE(h.parent.children().empty());
+    EXPECT_FALSE(h.parent.windowExists(window));
+    EXPECT_EQ(h.loop.eventHandlerCount(), 0u);
+    EXPECT_EQ(h.loop.timerCount(), 0u);
+    EXPECT_EQ(h.loop.referenceCount(), 0);
+    EXPECT_FALSE(timer->isRunning());
+    EXPECT_FALSE(idle->isRunning());
+    h.loop.runFor(20ms);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(X11FrameTest, ClickReachesTheViewAsDownAndUpInFrameCoordinates)
+{
+    for (double zoom : {1., 2.})
+    {
+        auto& h = *host;
+        h.frame->setZoom(zoom);
+        h.frame->setSize(200 * zoom, 120 * zoom);
+        h.waitUntilDrawn();
+        h.view->log.clear();
+        h.input.click(h.window, h.px(50), h.px(40));
+        ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::MouseUp) == 1; })) << zoom;
+        ASSERT_EQ(h.view->count(EventType::MouseDown), 1);
+        const Record& down = *h.view->last(EventType::MouseDown);
+        EXPECT_EQ(down.where, CPoint(50, 40)) << zoom;
+        EXPECT_TRUE(down.buttons.isLeft());
+        EXPECT_TRUE(h.view->last(EventType::MouseUp)->buttons.isLeft());
+        EXPECT_EQ(h.view->log.front().type, EventType::MouseDown) << "down comes before up";
+    }
+}
+
+TEST_F(X11FrameTest, RightButtonAndWheel)
+{
+    auto& h = *host;
+    h.waitUntilDrawn();
+    h.input.moveTo(h.window, 60, 50);
+    h.input.pressButton(3);
+    h.input.releaseButton(3);
+    h.input.pressButton(4);
+    h.input.releaseButton(4);
+    h.input.pressButton(5);
+    h.input.releaseButton(5);
+    ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::MouseWheel) == 2; }));
+    EXPECT_TRUE(h.view->last(EventType::MouseDown)->buttons.isRight());
+    EXPECT_EQ(h.view->log[2].deltaY, 1.) << "button 4 scrolls up";
+    EXPECT_EQ(h.view->log[3].deltaY, -1.) << "button 5 scrolls down";
+    EXPECT_EQ(h.view->count(EventType::MouseDown), 1) << "wheel buttons are no presses";
+}
+
+TEST_F(X11FrameTest, KeysReachTheFocusView)
+{
+    auto& h = *host;
+    h.frame->setFocusView(h.view);
+    h.parent.focus(h.window);
+    h.input.tapKey(XK_a);
+    h.input.pressKey(XK_Shift_L);
+    h.input.tapKey(XK_a);
+    h.input.releaseKey(XK_Shift_L);
+    h.input.tapKey(XK_Return);
+    ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::KeyUp) == 5; }));
+    std::vector<Record> downs;
+    for (const auto& r : h.view->log)
+        if (r.type == EventType::KeyDown)
+            downs.push_back(r);
+    ASSERT_EQ(downs.size(), 4u);
+    EXPECT_EQ(downs[0].character, U'a');
+    EXPECT_TRUE(downs[0].modifiers.empty());
+    EXPECT_EQ(downs[1].virt, VirtualKey::ShiftModifier);
+    EXPECT_EQ(downs[2].character, U'A');
+    EXPECT_TRUE(downs[2].modifiers.is(ModifierKey::Shift));
+    EXPECT_EQ(downs[3].virt, VirtualKey::Return);
+    for (const auto& d : downs)
+        EXPECT_FALSE(d.repeat);
+}
+
+TEST_F(X11FrameTest, AKeyPressedAgainBeforeItsReleaseIsARepeat)
+{
+    auto& h = *host;
+    h.frame->setFocusView(h.view);
+    h.parent.focus(h.window);
+    h.input.pressKey(XK_b);
+    h.input.pressKey(XK_b);
+    h.input.releaseKey(XK_b);
+    ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::KeyUp) == 1; }));
+    ASSERT_EQ(h.view->count(EventType::KeyDown), 2);
+    EXPECT_FALSE(h.view->log[0].repeat);
+    EXPECT_TRUE(h.view->log[1].repeat);
+}
+
+TEST_F(X11FrameTest, MenuOperatedByClickAndByKeysAndDismissed)
+{
+    auto& h = *host;
+    h.parent.focus(h.window);
+    std::vector<int32_t> results;
+    auto open = [&]
+    {
+        auto* menu = new COptionMenu();
+        menu->addEntry("One", -1, CMenuItem::kChecked);
+        menu->addEntry("Two");
+        menu->addSeparator();
+        menu->addEntry("Off", -1, CMenuItem::kDisabled);
+        EXPECT_TRUE(menu->popup(h.frame, CPoint(30, 10),
+                                [&](COptionMenu* m) { results.push_back(m->getLastResult()); }));
+        menu->forget();
+        auto* popup = dynamic_cast<OptionMenuPopup*>(h.frame->getView(h.frame->getNbViews() - 1));
+        EXPECT_NE(popup, nullptr);
+        EXPECT_TRUE(h.waitUntilDrawn()) << "the menu is on screen";
+        return popup;
+    };
+
+    auto* popup = open();
+    const CPoint two = popup->getEntryRect(1).getCenter();
+    h.input.click(h.window, h.px(two.x), h.px(two.y));
+    ASSERT_TRUE(h.loop.runUntil([&] { return results.size() == 1; }));
+    EXPECT_EQ(results.back(), 1);
+
+    open();
+    h.input.tapKey(XK_Down);
+    h.input.tapKey(XK_Down);
+    h.input.tapKey(XK_Down);
+    h.input.tapKey(XK_Return);
+    ASSERT_TRUE(h.loop.runUntil([&] { return results.size() == 2; }));
+    EXPECT_EQ(results.back(), 1) << "Down stops at the last enabled entry";
+
+    open();
+    h.input.tapKey(XK_Escape);
+    ASSERT_TRUE(h.loop.runUntil([&] { return results.size() == 3; }));
+    EXPECT_EQ(results.back(), -1);
+
+    open();
+    h.input.click(h.window, h.px(190), h.px(110));
+    ASSERT_TRUE(h.loop.runUntil([&] { return results.size() == 4; }));
+    EXPECT_EQ(results.back(), -1);
+    EXPECT_EQ(h.view->count(EventType::MouseDown), 0) << "the view below the menu heard nothing";
+    EXPECT_TRUE(h.waitUntilDrawn()) << "the menu is gone from the screen";
+}
+
+TEST_F(X11FrameTest, ScreenshotMatchesTheOffscreenRendering)
+{
+    for (double zoom : {1., 2.})
+    {
+        auto& h = *host;
+        h.frame->setZoom(zoom);
+        h.frame->setSize(200 * zoom, 120 * zoom);
+        // Within a channel step of 8 everywhere but a few antialiased edge pixels.
+        const int64_t allowed = static_cast<int64_t>(200 * 120 * zoom * zoom / 200);
+        EXPECT_TRUE(h.waitUntilDrawn(8, allowed)) << zoom;
+        const ImageDifference d = h.difference(8);
+        EXPECT_TRUE(d.sameSize);
+        EXPECT_LE(d.mismatchedPixels, allowed)
+            << "zoom " << zoom << ", largest channel difference " << d.maxChannelDelta;
+        if (const char* dir = std::getenv("VSTGUI_X11_SNAPSHOT_DIR"))
+        {
+            h.screenshot().writePng(std::string(dir) + "/window_zoom" + std::to_string(int(zoom)) + ".png");
+            renderFrame(*h.frame).writePng(std::string(dir) + "/offscreen_zoom" + std::to_string(int(zoom)) +
+                                           ".png");
+        }
+    }
+}
+
+TEST_F(X11FrameTest, ChangedViewIsRedrawnWithoutAnEvent)
+{
+    auto& h = *host;
+    ASSERT_TRUE(h.waitUntilDrawn());
+    h.frame->setBackgroundColor(CColor(10, 120, 60));
+    h.frame->invalid();
+    EXPECT_TRUE(h.waitUntilDrawn())
+        << "an invalidation outside the frame's own event handling reaches the screen";
+}
+
+TEST_F(X11FrameTest, SizeFollowsSetSize)
+{
+    auto& h = *host;
+    h.frame->setSize(320, 180);
+    h.parent.sync();
+    int16_t x, y;
+    uint16_t width, height;
+    ASSERT_TRUE(h.parent.geometry(h.window, x, y, width, height));
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 180);
+}
+
+TEST_F(X11FrameTest, TimersOfTwoFramesStayOnTheirOwnLoops)
+{
+    auto& a = *host;
+    Host b;
+    ASSERT_TRUE(b.open());
+    // Frame b opened last; a timer that a's view starts while handling a's click still belongs to a.
+    SharedPointer<CVSTGUITimer> started;
+    a.view->onDown = [&] { started = makeOwned<CVSTGUITimer>([](CVSTGUITimer*) {}, 1000); };
+    a.waitUntilDrawn();
+    b.waitUntilDrawn();
+    const auto before = a.loop.timerCount();
+    a.input.click(a.window, 50, 40);
+    ASSERT_TRUE(a.loop.runUntil([&] { return started != nullptr; }));
+    EXPECT_EQ(a.loop.timerCount(), before + 1);
+    EXPECT_EQ(b.loop.timerCount(), 0u);
+    a.close();
+    EXPECT_FALSE(started->isRunning());
+    EXPECT_EQ(a.loop.timerCount(), 0u);
+    EXPECT_EQ(b.loop.eventHandlerCount(), 1u);
+    b.close();
+    EXPECT_EQ(b.loop.eventHandlerCount(), 0u);
+}
+
+} // namespace

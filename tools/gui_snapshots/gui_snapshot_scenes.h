@@ -1,0 +1,27 @@
+// The toolkit's control pictures: every control in its rest, hover, pressed and focused looks at zoom 1
+// and 2.
+#pragma once
+
+#include "vstgui/lib/offscreen/offscreen_image.h"
+
+#include <string>
+#include <vector>
+
+namespace kiv::gui::snapshots
+{
+
+struct Snapshot
+{
+    std::string name; // "<control>_<look>_x<zoom>", the file name without ".png"
+    VSTGUI::OffscreenImage image;
+};
+
+// Starts the toolkit with only the fonts of the build tree's resource folder, so pictures do not
+// depend on the fonts installed on the machine. Returns the family chosen ("Roboto" when all is well).
+std::string startToolkitForSnapshots();
+void stopToolkitForSnapshots();
+
+// Every picture, in a fixed order.
+std::vector<Snapshot> renderAllSnapshots();
+
+} // namespace kiv::gui::snapshots

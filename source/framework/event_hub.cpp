@@ -180,6 +180,12 @@ void EventHub::deliverChange(const ParamChange& change, int32_t offsetShown)
 {
     if (dispatcher == nullptr)
         return;
+    // Back to -1 also when the product throws, so no later call sees a stale position.
+    struct OffsetScope
+    {
+        int32_t& offset;
+        ~OffsetScope() { offset = -1; }
+    } scope{deliveringOffset};
     deliveringOffset = offsetShown;
     switch (change.delivery)
     {
@@ -195,7 +201,6 @@ void EventHub::deliverChange(const ParamChange& change, int32_t offsetShown)
     case ParamDelivery::Block:
         break;
     }
-    deliveringOffset = -1;
 }
 
 void EventHub::deliverChangesUpTo(int32_t sampleOffset)

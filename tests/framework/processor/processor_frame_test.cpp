@@ -306,6 +306,15 @@ TEST(ProcessorFrame, AnExceptionInAParameterChangeFaultsToo)
     rig.next(16).inputParameterChanges().addPoint(kSampleId, 4, 0.3);
     EXPECT_EQ(rig.process(), kResultOk);
     EXPECT_TRUE(rig.product.isFaulted());
+
+    // No stale position survives the failed delivery.
+    rig.product.throwInParam = false;
+    rig.product.recorder.clear();
+    EXPECT_EQ(rig.component->setActive(true), kResultOk);
+    EXPECT_EQ(rig.product.eventHub().currentChangeOffset(), -1);
+    const auto resets = rig.product.recorder.of(Record::Reset);
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_EQ(resets[0].offset, -1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Buses, bus arrangements and the process setup of Steinberg::Vst::AudioEffect.
 #include "vst3/audio_effect.h"
 
+#include <utility>
+
 namespace Steinberg
 {
 namespace Vst
@@ -14,60 +16,63 @@ AudioEffect::AudioEffect()
     processSetup.sampleRate = 44100.0;
 }
 
+namespace
+{
+
+template <class BusType, class... Args> BusType* appendBus(BusList& list, Args&&... args)
+{
+    auto* bus = new BusType(std::forward<Args>(args)...);
+    list.push_back(IPtr<Vst::Bus>(bus, false));
+    return bus;
+}
+
+template <class BusType> BusType* busAt(BusList& list, int32 index)
+{
+    if (index < 0 || index >= static_cast<int32>(list.size()))
+        return nullptr;
+    return FCast<BusType>(list[static_cast<size_t>(index)].get());
+}
+
+} // namespace
+
 AudioBus* AudioEffect::addAudioInput(const TChar* name, SpeakerArrangement arr, BusType busType, int32 flags)
 {
-    auto* bus = new AudioBus(name, busType, flags, arr);
-    audioInputs.push_back(IPtr<Vst::Bus>(bus, false));
-    return bus;
+    return appendBus<AudioBus>(audioInputs, name, busType, flags, arr);
 }
 
 AudioBus* AudioEffect::addAudioOutput(const TChar* name, SpeakerArrangement arr, BusType busType, int32 flags)
 {
-    auto* bus = new AudioBus(name, busType, flags, arr);
-    audioOutputs.push_back(IPtr<Vst::Bus>(bus, false));
-    return bus;
+    return appendBus<AudioBus>(audioOutputs, name, busType, flags, arr);
 }
 
 AudioBus* AudioEffect::getAudioInput(int32 index)
 {
-    if (index < 0 || index >= static_cast<int32>(audioInputs.size()))
-        return nullptr;
-    return FCast<AudioBus>(audioInputs[static_cast<size_t>(index)].get());
+    return busAt<AudioBus>(audioInputs, index);
 }
 
 AudioBus* AudioEffect::getAudioOutput(int32 index)
 {
-    if (index < 0 || index >= static_cast<int32>(audioOutputs.size()))
-        return nullptr;
-    return FCast<AudioBus>(audioOutputs[static_cast<size_t>(index)].get());
+    return busAt<AudioBus>(audioOutputs, index);
 }
 
 EventBus* AudioEffect::addEventInput(const TChar* name, int32 channels, BusType busType, int32 flags)
 {
-    auto* bus = new EventBus(name, busType, flags, channels);
-    eventInputs.push_back(IPtr<Vst::Bus>(bus, false));
-    return bus;
+    return appendBus<EventBus>(eventInputs, name, busType, flags, channels);
 }
 
 EventBus* AudioEffect::addEventOutput(const TChar* name, int32 channels, BusType busType, int32 flags)
 {
-    auto* bus = new EventBus(name, busType, flags, channels);
-    eventOutputs.push_back(IPtr<Vst::Bus>(bus, false));
-    return bus;
+    return appendBus<EventBus>(eventOutputs, name, busType, flags, channels);
 }
 
 EventBus* AudioEffect::getEventInput(int32 index)
 {
-    if (index < 0 || index >= static_cast<int32>(eventInputs.size()))
-        return nullptr;
-    return FCast<EventBus>(eventInputs[static_cast<size_t>(index)].get());
+    return busAt<EventBus>(eventInputs, index);
 }
 
 EventBus* AudioEffect::getEventOutput(int32 index)
 {
-    if (index < 0 || index >= static_cast<int32>(eventOutputs.size()))
-        return nullptr;
-    return FCast<EventBus>(eventOutputs[static_cast<size_t>(index)].get());
+    return busAt<EventBus>(eventOutputs, index);
 }
 
 tresult PLUGIN_API AudioEffect::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
@@ -80,10 +85,10 @@ tresult PLUGIN_API AudioEffect::setBusArrangements(SpeakerArrangement* inputs, i
     if ((numIns > 0 && inputs == nullptr) || (numOuts > 0 && outputs == nullptr))
         return kInvalidArgument;
     for (int32 i = 0; i < numIns; ++i)
-        if (auto* bus = FCast<AudioBus>(audioInputs[static_cast<size_t>(i)].get()))
+        if (auto* bus = busAt<AudioBus>(audioInputs, i))
             bus->setArrangement(inputs[i]);
     for (int32 i = 0; i < numOuts; ++i)
-        if (auto* bus = FCast<AudioBus>(audioOutputs[static_cast<size_t>(i)].get()))
+        if (auto* bus = busAt<AudioBus>(audioOutputs, i))
             bus->setArrangement(outputs[i]);
     return kResultTrue;
 }

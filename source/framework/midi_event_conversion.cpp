@@ -41,6 +41,21 @@ uint16_t scaleUnitToMidi(float x)
     return static_cast<uint16_t>(y + 0.5f);
 }
 
+namespace
+{
+
+bool noteEvent(MidiEvent& out, MidiEventKind kind, Steinberg::int16 channel, Steinberg::int16 pitch,
+               float unit)
+{
+    out.kind = kind;
+    out.channel = channelOfHost(channel);
+    out.data1 = static_cast<uint16_t>(pitch);
+    out.value = scaleUnitToMidi(unit);
+    return true;
+}
+
+} // namespace
+
 bool convertHostEvent(const Event& in, MidiEvent& out)
 {
     out = MidiEvent{};
@@ -48,23 +63,13 @@ bool convertHostEvent(const Event& in, MidiEvent& out)
     switch (in.type)
     {
     case Event::kNoteOnEvent:
-        out.kind = MidiEventKind::NoteOn;
-        out.channel = channelOfHost(in.noteOn.channel);
-        out.data1 = static_cast<uint16_t>(in.noteOn.pitch);
-        out.value = scaleUnitToMidi(in.noteOn.velocity);
-        return true;
+        return noteEvent(out, MidiEventKind::NoteOn, in.noteOn.channel, in.noteOn.pitch, in.noteOn.velocity);
     case Event::kNoteOffEvent:
-        out.kind = MidiEventKind::NoteOff;
-        out.channel = channelOfHost(in.noteOff.channel);
-        out.data1 = static_cast<uint16_t>(in.noteOff.pitch);
-        out.value = scaleUnitToMidi(in.noteOff.velocity);
-        return true;
+        return noteEvent(out, MidiEventKind::NoteOff, in.noteOff.channel, in.noteOff.pitch,
+                         in.noteOff.velocity);
     case Event::kPolyPressureEvent:
-        out.kind = MidiEventKind::PolyPressure;
-        out.channel = channelOfHost(in.polyPressure.channel);
-        out.data1 = static_cast<uint16_t>(in.polyPressure.pitch);
-        out.value = scaleUnitToMidi(in.polyPressure.pressure);
-        return true;
+        return noteEvent(out, MidiEventKind::PolyPressure, in.polyPressure.channel, in.polyPressure.pitch,
+                         in.polyPressure.pressure);
     default:
         return false;
     }

@@ -7,7 +7,10 @@
 namespace kiv
 {
 
-double roundHalfUp(double x) { return std::trunc(x + 0.5); }
+double roundHalfUp(double x)
+{
+    return std::trunc(x + 0.5);
+}
 
 namespace
 {
@@ -57,9 +60,11 @@ int32_t stepCount(const ParamSpec& s)
     case ParamKind::Stepped:
     {
         const double range = s.maxValue - s.minValue;
-        if (range > 0.0 && s.stepSize > 0.0)
-            return static_cast<int32_t>(roundHalfUp(range / s.stepSize));
-        return 0;
+        if (!(range > 0.0 && s.stepSize > 0.0))
+            return 0;
+        // A valid declaration may still ask for more steps than an int32 holds; the count saturates.
+        const double steps = roundHalfUp(range / s.stepSize);
+        return steps >= 2147483647.0 ? INT32_MAX : static_cast<int32_t>(steps);
     }
     case ParamKind::Toggle:
         return 1;

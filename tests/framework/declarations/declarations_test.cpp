@@ -190,6 +190,17 @@ TEST(DeclarationNumbers, StepCountAndNormalisedDefault)
         {"toggle, default 1", toggle(), 1, 1.0},
         {"toggle, default 0", with(toggle(), [](ParamSpec& s) { s.defaultValue = 0.0; }), 1, 0.0},
         {"cc number, default 11", ccNumber(), 127, 11.0 / 127.0},
+        // More steps than an int32 holds saturate instead of overflowing the conversion.
+        {"stepped 0..1e10 by 1e-3, default 0",
+         with(stepped(),
+              [](ParamSpec& s)
+              {
+                  s.minValue = 0.0;
+                  s.maxValue = 1e10;
+                  s.stepSize = 1e-3;
+                  s.defaultValue = 0.0;
+              }),
+         INT32_MAX, 0.0},
     };
     for (const DerivedCase& c : cases)
     {

@@ -129,3 +129,12 @@ void FontSystem::enumerateFamilies(const std::function<bool(const std::string&)>
 }
 
 } // namespace VSTGUI::Cairo
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a few hundred bytes of every configuration file it parses (ours and pango's default one)
+// past FcConfigDestroy. Its frames carry no frame pointers, so the leak checker can only match the library.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif

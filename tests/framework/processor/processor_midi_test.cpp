@@ -123,6 +123,22 @@ TEST_F(ProcessorMidi, NoteEventsRoundTripAndParametersComeFirstAtOneOffset)
     EXPECT_FLOAT_EQ(out[3].polyPressure.pressure, 32.f / 127.f);
 }
 
+TEST_F(ProcessorMidi, HostEventOffsetsOutsideTheBlockAreClampedToIt)
+{
+    host::ProcessBlock& b = rig.next(64);
+    b.inputEvents().add(host::noteOnEvent(100, 0, 61, 1.f));
+    b.inputEvents().add(host::noteOnEvent(-9, 0, 60, 1.f));
+    b.inputEvents().add(host::noteOnEvent(63, 0, 62, 1.f));
+    ASSERT_EQ(rig.process(), kResultOk);
+    const auto in = inputs();
+    ASSERT_EQ(in.size(), 3u);
+    EXPECT_EQ(in[0].sampleOffset, 0);
+    EXPECT_EQ(in[0].data1, 60);
+    EXPECT_EQ(in[1].sampleOffset, 63);
+    EXPECT_EQ(in[1].data1, 61) << "equal offsets keep their arrival order";
+    EXPECT_EQ(in[2].data1, 62);
+}
+
 TEST_F(ProcessorMidi, AThousandHostEventsKeepTheLastPlacesForNoteEnds)
 {
     host::ProcessBlock& b = rig.next(512);

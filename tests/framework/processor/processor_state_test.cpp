@@ -153,6 +153,26 @@ TEST(ProcessorState, ARestoredValueReachesTheProductBeforeTheBlocksInputs)
               chunk(kStateMagic, 1, 3, {{kSampleId, 0.25}, {kBlockId, 0.1}, {kResetId, 0.8}}));
 }
 
+TEST(ProcessorState, AStateLoadedWhileFaultedIsDeliveredAfterReactivation)
+{
+    ProcessorRig rig;
+    rig.start();
+    rig.product.throwInBlock = true;
+    rig.run(16);
+    ASSERT_TRUE(rig.product.isFaulted());
+    rig.product.throwInBlock = false;
+    host::MemoryStream stream(chunk(kStateMagic, 1, 1, {{kSampleId, 0.9}}));
+    ASSERT_EQ(rig.component->setState(&stream), kResultOk);
+    rig.run(16);
+    rig.product.recorder.clear();
+    ASSERT_EQ(rig.component->setActive(true), kResultOk);
+    rig.run(16);
+    const auto params = rig.product.recorder.of(Record::Param);
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(params[0].id, kSampleId);
+    EXPECT_EQ(params[0].value, 0.9);
+}
+
 TEST(ProcessorState, AChunkThatStoresNothingTriggersNoRedelivery)
 {
     ProcessorRig rig;

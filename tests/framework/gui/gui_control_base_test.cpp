@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -57,6 +58,24 @@ TEST_F(ControlBase, EveryValueSetIsQuantised)
     knob->setStepCount(0);
     knob->setValue(1.7f);
     EXPECT_FLOAT_EQ(knob->getValue(), 1.0f);
+}
+
+TEST_F(ControlBase, ANanFromOutsideReadsAsTheMinimum)
+{
+    knob->setStepCount(15);
+    knob->setValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(knob->getValue(), 0.0f);
+    knob->setStepCount(0);
+    knob->setValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(knob->getValue(), 0.0f);
+}
+
+TEST_F(ControlBase, ANullUnitIsNoUnit)
+{
+    knob->setUnit("s");
+    knob->setUnit(nullptr);
+    EXPECT_EQ(knob->getUnit(), "");
+    EXPECT_EQ(knob->formatValue(), "0.00");
 }
 
 TEST_F(ControlBase, ArrowKeysAddTheFineStepWhenContinuousAndPageKeysAreLeftAlone)

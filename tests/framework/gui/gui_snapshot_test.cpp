@@ -12,8 +12,8 @@ using namespace VSTGUI;
 namespace snapshots = kiv::gui::snapshots;
 
 // Antialiasing and glyph rendering may differ by a few levels between library versions.
-constexpr int32_t kChannelTolerance = 24;
-constexpr double kMismatchShare = 0.005;
+constexpr int32_t kChannelTolerance = 16;
+constexpr double kMismatchShare = 0.002;
 
 class Snapshots : public testing::Test
 {

@@ -1,0 +1,11 @@
+# The editor framework in kiv_gui: the plug-in view, its platform window, the scale menu and the binding.
+if(TARGET kiv_gui)
+  target_sources(kiv_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/control_binding.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor_platform.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/module_handle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scale_menu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view_size.cpp)
+  # The view reads and writes the controller's UI scale with the controller's snap rule.
+  target_link_libraries(kiv_gui PUBLIC kiv_controller)
+endif()

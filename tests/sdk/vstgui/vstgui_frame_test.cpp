@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace
 
 std::string fmt(const CPoint& p)
 {
-    return "(" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")";
+    std::ostringstream s;
+    s << "(" << int(p.x) << "," << int(p.y) << ")";
+    return s.str();
 }
 
 /** A view that logs its events (with their positions) into a shared journal. */
@@ -78,7 +81,12 @@ public:
     bool consumeKeys{true};
 
 private:
-    void note(const char* what, const CPoint& p) { log->push_back(name + " " + what + " " + fmt(p)); }
+    void note(const char* what, const CPoint& p)
+    {
+        std::ostringstream s;
+        s << name << " " << what << " " << fmt(p);
+        log->push_back(s.str());
+    }
     std::string name;
     std::vector<std::string>* log;
     int* deaths;

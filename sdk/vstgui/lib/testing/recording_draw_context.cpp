@@ -10,27 +10,30 @@ namespace VSTGUI
 
 namespace
 {
-std::string fmt(CCoord v)
+struct P
 {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
+    const CPoint& p;
+};
+struct R
+{
+    const CRect& r;
+};
+struct C
+{
+    const CColor& c;
+};
 
-std::string fmt(const CPoint& p)
+std::ostream& operator<<(std::ostream& s, P v)
 {
-    return "(" + fmt(p.x) + "," + fmt(p.y) + ")";
+    return s << "(" << v.p.x << "," << v.p.y << ")";
 }
-
-std::string fmt(const CRect& r)
+std::ostream& operator<<(std::ostream& s, R v)
 {
-    return "[" + fmt(r.left) + "," + fmt(r.top) + "," + fmt(r.right) + "," + fmt(r.bottom) + "]";
+    return s << "[" << v.r.left << "," << v.r.top << "," << v.r.right << "," << v.r.bottom << "]";
 }
-
-std::string fmt(const CColor& c)
+std::ostream& operator<<(std::ostream& s, C v)
 {
-    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + "," +
-           std::to_string(c.alpha);
+    return s << int(v.c.red) << "," << int(v.c.green) << "," << int(v.c.blue) << "," << int(v.c.alpha);
 }
 
 const char* styleName(CDrawStyle s)
@@ -72,114 +75,141 @@ const char* alignName(CHoriTxtAlign a)
     }
 }
 
-std::string fmtPath(const CGraphicsPath::ElementList& elements)
+void writePath(std::ostream& s, const CGraphicsPath::ElementList& elements)
 {
     using E = CGraphicsPath::Element;
-    std::string out;
+    const char* separator = "";
     for (const auto& e : elements)
     {
-        if (!out.empty())
-            out += " ";
+        s << separator;
+        separator = " ";
         switch (e.type)
         {
         case E::kBeginSubpath:
-            out += "begin" + fmt(e.point);
+            s << "begin" << P{e.point};
             break;
         case E::kLine:
-            out += "line" + fmt(e.point);
+            s << "line" << P{e.point};
             break;
         case E::kBezierCurve:
-            out += "curve" + fmt(e.control1) + fmt(e.control2) + fmt(e.point);
+            s << "curve" << P{e.control1} << P{e.control2} << P{e.point};
             break;
         case E::kArc:
-            out += "arc" + fmt(e.rect) + "(" + fmt(e.startAngle) + "," + fmt(e.endAngle) + "," +
-                   (e.clockwise ? "cw" : "ccw") + ")";
+            s << "arc" << R{e.rect} << "(" << e.startAngle << "," << e.endAngle << ","
+              << (e.clockwise ? "cw" : "ccw") << ")";
             break;
         case E::kEllipse:
-            out += "ellipse" + fmt(e.rect);
+            s << "ellipse" << R{e.rect};
             break;
         case E::kRect:
-            out += "rect" + fmt(e.rect);
+            s << "rect" << R{e.rect};
             break;
         case E::kRoundRect:
-            out += "roundRect" + fmt(e.rect) + "r" + fmt(e.radius);
+            s << "roundRect" << R{e.rect} << "r" << e.radius;
             break;
         case E::kCloseSubpath:
-            out += "close";
+            s << "close";
             break;
         }
     }
-    return out;
+}
+
+void writeRecord(std::ostream& s, const DrawRecord& d)
+{
+    using K = DrawRecord::Kind;
+    const char* aa = d.flag ? "antialias" : "aliased";
+    switch (d.kind)
+    {
+    case K::SetDrawMode:
+        s << "setDrawMode(" << d.drawMode() << ")";
+        break;
+    case K::SetLineStyle:
+        s << "setLineStyle(cap " << d.lineStyle.getLineCap() << ", join " << d.lineStyle.getLineJoin()
+          << ", dashes " << d.lineStyle.getDashCount() << ")";
+        break;
+    case K::SetLineWidth:
+        s << "setLineWidth(" << d.number << ")";
+        break;
+    case K::SetFillColor:
+        s << "setFillColor(" << C{d.color} << ")";
+        break;
+    case K::SetFrameColor:
+        s << "setFrameColor(" << C{d.color} << ")";
+        break;
+    case K::SetFontColor:
+        s << "setFontColor(" << C{d.color} << ")";
+        break;
+    case K::SetFont:
+        s << "setFont(\"" << d.fontName << "\", " << d.fontSize << ", " << d.fontStyle << "; size "
+          << d.number << ", style " << d.integer << ")";
+        break;
+    case K::SetGlobalAlpha:
+        s << "setGlobalAlpha(" << d.number << ")";
+        break;
+    case K::SetClipRect:
+        s << "setClipRect(" << R{d.rect} << ")";
+        break;
+    case K::ResetClipRect:
+        s << "resetClipRect()";
+        break;
+    case K::SaveGlobalState:
+        s << "saveGlobalState()";
+        break;
+    case K::RestoreGlobalState:
+        s << "restoreGlobalState()";
+        break;
+    case K::PushTransform:
+        s << "pushTransform(" << d.transform.m11 << "," << d.transform.m12 << "," << d.transform.m21 << ","
+          << d.transform.m22 << "," << d.transform.dx << "," << d.transform.dy << ")";
+        break;
+    case K::PopTransform:
+        s << "popTransform()";
+        break;
+    case K::DrawLine:
+        s << "drawLine(" << P{d.points.at(0)} << ", " << P{d.points.at(1)} << ")";
+        break;
+    case K::DrawPolygon:
+        s << "drawPolygon(";
+        for (const auto& p : d.points)
+            s << P{p};
+        s << ", " << styleName(d.drawStyle) << ")";
+        break;
+    case K::DrawRect:
+        s << "drawRect(" << R{d.rect} << ", " << styleName(d.drawStyle) << ")";
+        break;
+    case K::DrawEllipse:
+        s << "drawEllipse(" << R{d.rect} << ", " << styleName(d.drawStyle) << ")";
+        break;
+    case K::DrawStringInRect:
+        s << "drawString(\"" << d.text << "\", " << R{d.rect} << ", " << alignName(d.align) << ", " << aa
+          << ")";
+        break;
+    case K::DrawStringAtPoint:
+        s << "drawString(\"" << d.text << "\", " << P{d.points.at(0)} << ", " << aa << ")";
+        break;
+    case K::GetStringWidth:
+        s << "getStringWidth(\"" << d.text << "\") = " << d.number;
+        break;
+    case K::CreateGraphicsPath:
+        s << "createGraphicsPath()";
+        break;
+    case K::CreateRoundRectGraphicsPath:
+        s << "createRoundRectGraphicsPath(" << R{d.rect} << ", " << d.number << ")";
+        break;
+    case K::DrawGraphicsPath:
+        s << "drawGraphicsPath({";
+        writePath(s, d.pathElements);
+        s << "}, " << pathModeName(d.pathMode) << (d.flag ? ", transformed" : "") << ")";
+        break;
+    }
 }
 } // namespace
 
 std::string DrawRecord::toString() const
 {
-    using K = Kind;
-    switch (kind)
-    {
-    case K::SetDrawMode:
-        return "setDrawMode(" + std::to_string(drawMode()) + ")";
-    case K::SetLineStyle:
-        return "setLineStyle(cap " + std::to_string(lineStyle.getLineCap()) + ", join " +
-               std::to_string(lineStyle.getLineJoin()) + ", dashes " +
-               std::to_string(lineStyle.getDashCount()) + ")";
-    case K::SetLineWidth:
-        return "setLineWidth(" + fmt(number) + ")";
-    case K::SetFillColor:
-        return "setFillColor(" + fmt(color) + ")";
-    case K::SetFrameColor:
-        return "setFrameColor(" + fmt(color) + ")";
-    case K::SetFontColor:
-        return "setFontColor(" + fmt(color) + ")";
-    case K::SetFont:
-        return "setFont(\"" + fontName + "\", " + fmt(fontSize) + ", " + std::to_string(fontStyle) +
-               "; size " + fmt(number) + ", style " + std::to_string(integer) + ")";
-    case K::SetGlobalAlpha:
-        return "setGlobalAlpha(" + fmt(number) + ")";
-    case K::SetClipRect:
-        return "setClipRect(" + fmt(rect) + ")";
-    case K::ResetClipRect:
-        return "resetClipRect()";
-    case K::SaveGlobalState:
-        return "saveGlobalState()";
-    case K::RestoreGlobalState:
-        return "restoreGlobalState()";
-    case K::PushTransform:
-        return "pushTransform(" + fmt(transform.m11) + "," + fmt(transform.m12) + "," + fmt(transform.m21) +
-               "," + fmt(transform.m22) + "," + fmt(transform.dx) + "," + fmt(transform.dy) + ")";
-    case K::PopTransform:
-        return "popTransform()";
-    case K::DrawLine:
-        return "drawLine(" + fmt(points.at(0)) + ", " + fmt(points.at(1)) + ")";
-    case K::DrawPolygon:
-    {
-        std::string s = "drawPolygon(";
-        for (const auto& p : points)
-            s += fmt(p);
-        return s + ", " + styleName(drawStyle) + ")";
-    }
-    case K::DrawRect:
-        return "drawRect(" + fmt(rect) + ", " + styleName(drawStyle) + ")";
-    case K::DrawEllipse:
-        return "drawEllipse(" + fmt(rect) + ", " + styleName(drawStyle) + ")";
-    case K::DrawStringInRect:
-        return "drawString(\"" + text + "\", " + fmt(rect) + ", " + alignName(align) + ", " +
-               (flag ? "antialias" : "aliased") + ")";
-    case K::DrawStringAtPoint:
-        return "drawString(\"" + text + "\", " + fmt(points.at(0)) + ", " + (flag ? "antialias" : "aliased") +
-               ")";
-    case K::GetStringWidth:
-        return "getStringWidth(\"" + text + "\") = " + fmt(number);
-    case K::CreateGraphicsPath:
-        return "createGraphicsPath()";
-    case K::CreateRoundRectGraphicsPath:
-        return "createRoundRectGraphicsPath(" + fmt(rect) + ", " + fmt(number) + ")";
-    case K::DrawGraphicsPath:
-        return std::string("drawGraphicsPath({") + fmtPath(pathElements) + "}, " + pathModeName(pathMode) +
-               (flag ? ", transformed" : "") + ")";
-    }
-    return "?";
+    std::ostringstream s;
+    writeRecord(s, *this);
+    return s.str();
 }
 
 RecordingDrawContext::RecordingDrawContext(const CRect& surfaceRect, double scaleFactor)
@@ -197,10 +227,13 @@ DrawRecord& RecordingDrawContext::add(DrawRecord::Kind kind)
 
 std::string RecordingDrawContext::toString() const
 {
-    std::string out;
+    std::ostringstream s;
     for (const auto& r : records)
-        out += r.toString() + "\n";
-    return out;
+    {
+        writeRecord(s, r);
+        s << "\n";
+    }
+    return s.str();
 }
 
 std::vector<DrawRecord> RecordingDrawContext::recordsOf(DrawRecord::Kind kind) const

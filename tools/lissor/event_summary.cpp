@@ -1,0 +1,106 @@
+// Counting events per kind and channel, and finding stepwise controller ramps.
+#include "lissor/event_summary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+namespace kiv::lissor
+{
+
+std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minSteps)
+{
+    // Each (channel, controller) stream on its own, in time order.
+    std::map<std::pair<int, int>, std::vector<const MidiMessage*>> streams;
+    for (const MidiMessage& m : messages)
+        if (m.kind == MidiKind::ControlChange)
+            streams[{m.channel, m.data1}].push_back(&m);
+
+    std::vector<Ramp> ramps;
+    for (const auto& [key, stream] : streams)
+    {
+        size_t begin = 0;
+        while (begin < stream.size())
+        {
+            size_t end = begin + 1; // one past the run
+            int direction = 0;
+            if (end < stream.size())
+            {
+                direction = stream[end]->data2 - stream[begin]->data2;
+                if (direction == 1 || direction == -1)
+                    while (end < stream.size() && stream[end]->data2 - stream[end - 1]->data2 == direction)
+                        ++end;
+                else
+                    direction = 0;
+            }
+            const int steps = static_cast<int>(end - begin);
+            if (direction != 0 && steps >= minSteps)
+            {
+                ramps.push_back({key.first, key.second, stream[begin]->seconds, stream[end - 1]->seconds,
+                                 stream[begin]->data2 - direction, stream[end - 1]->data2, steps});
+                begin = end;
+            }
+            else
+                ++begin;
+        }
+    }
+    std::stable_sort(ramps.begin(), ramps.end(),
+                     [](const Ramp& a, const Ramp& b) { return a.startSeconds < b.startSeconds; });
+    return ramps;
+}
+
+Summary summarize(const MidiSequence& input, const MidiSequence& output, int minRampSteps)
+{
+    Summary s;
+    std::map<std::pair<int, int>, KindCount> counts;
+    auto count = [&](const MidiMessage& m) -> KindCount&
+    {
+        auto [it, fresh] =
+            counts.try_emplace({m.channel, static_cast<int>(m.kind)}, KindCount{m.kind, m.channel});
+        return it->second;
+    };
+    for (const MidiMessage& m : input.messages)
+        ++count(m).input;
+    for (const MidiMessage& m : output.messages)
+        ++count(m).output;
+    for (const auto& [key, c] : counts)
+        s.counts.push_back(c);
+    s.inputTotal = static_cast<int>(input.messages.size());
+    s.outputTotal = static_cast<int>(output.messages.size());
+    s.ramps = detectRamps(output.messages, minRampSteps);
+    return s;
+}
+
+std::string formatSummary(const Summary& summary, size_t maxRamps)
+{
+    std::string text;
+    char line[160];
+    std::snprintf(line, sizeof line, "events: %d in, %d out\n", summary.inputTotal, summary.outputTotal);
+    text += line;
+    for (const KindCount& c : summary.counts)
+    {
+        std::snprintf(line, sizeof line, "  ch %2d  %-17s %6d in %6d out\n", c.channel + 1, kindName(c.kind),
+                      c.input, c.output);
+        text += line;
+    }
+    std::snprintf(line, sizeof line, "ramps in the output: %zu\n", summary.ramps.size());
+    text += line;
+    for (size_t i = 0; i < summary.ramps.size() && i < maxRamps; ++i)
+    {
+        const Ramp& r = summary.ramps[i];
+        const double interval = r.steps > 1 ? (r.endSeconds - r.startSeconds) / (r.steps - 1) * 1000.0 : 0.0;
+        std::snprintf(
+            line, sizeof line, "  ch %2d CC %3d  %8.3f s .. %8.3f s  %3d -> %3d  %3d steps, %8.2f ms apart\n",
+            r.channel + 1, r.controller, r.startSeconds, r.endSeconds, r.from, r.to, r.steps, interval);
+        text += line;
+    }
+    if (summary.ramps.size() > maxRamps)
+    {
+        std::snprintf(line, sizeof line, "  ... and %zu more\n", summary.ramps.size() - maxRamps);
+        text += line;
+    }
+    return text;
+}
+
+} // namespace kiv::lissor

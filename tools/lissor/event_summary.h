@@ -1,0 +1,48 @@
+// The summary of a rendering: events in and out per kind and channel, and the controller ramps in the output.
+#pragma once
+
+#include "lissor/midi_sequence.h"
+
+#include <string>
+#include <vector>
+
+namespace kiv::lissor
+{
+
+struct KindCount
+{
+    MidiKind kind;
+    int channel;
+    int input = 0;
+    int output = 0;
+};
+
+// A run of controller messages on one channel, each one value on from the last in one direction.
+struct Ramp
+{
+    int channel;
+    int controller;
+    double startSeconds;
+    double endSeconds;
+    int from; // the value before the first step
+    int to;
+    int steps;
+};
+
+struct Summary
+{
+    std::vector<KindCount> counts; // by channel, then kind
+    std::vector<Ramp> ramps;       // in the output, by start time
+    int inputTotal = 0;
+    int outputTotal = 0;
+};
+
+// Runs of at least `minSteps` messages count as ramps.
+std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minSteps = 3);
+
+Summary summarize(const MidiSequence& input, const MidiSequence& output, int minRampSteps = 3);
+
+// A few readable lines; at most `maxRamps` ramps are listed one by one.
+std::string formatSummary(const Summary& summary, size_t maxRamps = 40);
+
+} // namespace kiv::lissor

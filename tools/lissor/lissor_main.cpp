@@ -1,0 +1,274 @@
+// lissor: renders MIDI files through the CC Lissor plug-in offline, lists it, plots and summarises the
+// result.
+#include "host/plugin_instance.h"
+#include "host/plugin_module.h"
+#include "lissor/event_summary.h"
+#include "lissor/offline_render.h"
+#include "lissor/plain_parameters.h"
+#include "lissor/smf_file.h"
+#include "lissor/value_plot.h"
+#include "moduleinfo/module_description.h"
+#include "product/cc_lissor_params.h"
+
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using namespace kiv::lissor;
+
+// The bundle the build made, else the one installed for the user.
+std::string defaultBundle()
+{
+    std::error_code ec;
+    if (fs::is_directory(KIV_BUILT_BUNDLE, ec))
+        return KIV_BUILT_BUNDLE;
+    const char* home = std::getenv("HOME");
+    return (fs::path(home ? home : "") / ".vst3" / "qeb_cc_lissor.vst3").string();
+}
+
+std::string utf8(const Steinberg::Vst::TChar* text)
+{
+    std::string s;
+    for (; *text; ++text)
+    {
+        const auto c = static_cast<uint32_t>(*text);
+        if (c < 0x80)
+            s += static_cast<char>(c);
+        else if (c < 0x800)
+        {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        else
+        {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return s;
+}
+
+struct Loaded
+{
+    explicit Loaded(const std::string& bundle, const kiv::host::InstanceSetup& setup) : module(bundle)
+    {
+        if (!module.ok())
+            throw std::runtime_error(module.error());
+        instance.emplace(module.factory(), setup);
+        if (!instance->ok())
+            throw std::runtime_error("the plug-in did not start: " + instance->error());
+    }
+    kiv::host::PluginModule module;
+    std::optional<kiv::host::PluginInstance> instance;
+};
+
+struct RenderArgs
+{
+    std::string input, output, bundle, plot;
+    std::optional<double> targetCc, ramp, fastWindow, instantWindow;
+    double sampleRate = 44100.0, tail = 5.0;
+    int blockSize = 512;
+    bool summary = false;
+};
+
+int render(const RenderArgs& a)
+{
+    const MidiSequence input = readSmf(a.input);
+    RenderOptions options;
+    options.sampleRate = a.sampleRate;
+    options.blockSize = a.blockSize;
+    options.tailSeconds = a.tail;
+    const std::pair<const kiv::ParamSpec*, std::optional<double>> settings[] = {
+        {&qeb::cc_lissor::kTargetCcSpec, a.targetCc},
+        {&qeb::cc_lissor::kRampSpec, a.ramp},
+        {&qeb::cc_lissor::kFastWindowSpec, a.fastWindow},
+        {&qeb::cc_lissor::kInstantWindowSpec, a.instantWindow},
+    };
+    for (const auto& [spec, plain] : settings)
+        if (plain)
+            options.parameters.emplace_back(spec->id, normalizedForPlain(*spec, *plain));
+
+    kiv::host::InstanceSetup setup;
+    setup.sampleRate = a.sampleRate;
+    setup.maxSamplesPerBlock = a.blockSize;
+    Loaded plugin(a.bundle, setup);
+    const RenderResult result = renderOffline(*plugin.instance, input, options);
+    writeSmf(a.output, result.output);
+
+    const Summary summary = summarize(result.input, result.output);
+    std::cout << "rendered " << a.input << " through " << plugin.module.libraryPath() << "\n"
+              << "  " << result.samples << " samples at " << a.sampleRate << " Hz in blocks of "
+              << a.blockSize << "; " << summary.inputTotal << " events in, " << summary.outputTotal
+              << " out, " << summary.ramps.size() << " ramps";
+    if (result.unplayable > 0)
+        std::cout << "; " << result.unplayable << " input events a VST 3 host cannot deliver were left out";
+    std::cout << "\n  output: " << a.output << "\n";
+    if (!a.plot.empty())
+    {
+        writeValuePlot(a.plot, result.input, result.output, {});
+        std::cout << "  plot: " << a.plot << "\n";
+    }
+    if (a.summary)
+        std::cout << formatSummary(summary);
+    return 0;
+}
+
+int list(const std::string& bundle, bool all)
+{
+    kiv::host::InstanceSetup setup;
+    setup.activate = false;
+    Loaded plugin(bundle, setup);
+    Steinberg::IPluginFactory* factory = plugin.module.factory();
+    std::cout << "module: " << plugin.module.libraryPath() << "\n";
+    Steinberg::PFactoryInfo info{};
+    if (factory->getFactoryInfo(&info) == Steinberg::kResultOk)
+        std::cout << "vendor: " << info.vendor << "\n";
+    Steinberg::FUnknownPtr<Steinberg::IPluginFactory2> factory2(factory);
+    std::cout << "classes:\n";
+    for (Steinberg::int32 i = 0; i < factory->countClasses(); ++i)
+    {
+        Steinberg::PClassInfo2 c{};
+        if (!factory2 || factory2->getClassInfo2(i, &c) != Steinberg::kResultOk)
+            continue;
+        std::cout << "  " << kiv::tools::cidText(c.cid) << "  " << c.category << "  \"" << c.name << "\"  "
+                  << c.version << " (" << c.sdkVersion << ")" << (c.subCategories[0] ? "  " : "")
+                  << c.subCategories << "\n";
+    }
+    Steinberg::Vst::IEditController* controller = plugin.instance->controller();
+    const Steinberg::int32 count = controller->getParameterCount();
+    int hidden = 0;
+    std::cout << "parameters (" << count << "):\n";
+    for (Steinberg::int32 i = 0; i < count; ++i)
+    {
+        Steinberg::Vst::ParameterInfo p{};
+        if (controller->getParameterInfo(i, p) != Steinberg::kResultOk)
+            continue;
+        const bool isHidden = (p.flags & Steinberg::Vst::ParameterInfo::kIsHidden) != 0;
+        hidden += isHidden ? 1 : 0;
+        if (isHidden && !all)
+            continue;
+        Steinberg::Vst::String128 value{};
+        controller->getParamStringByValue(p.id, controller->getParamNormalized(p.id), value);
+        std::cout << "  " << p.id << (p.id >= 0x10000 ? " (0x" : "") << std::hex
+                  << (p.id >= 0x10000 ? p.id : 0) << std::dec << (p.id >= 0x10000 ? ")" : "") << "  \""
+                  << utf8(p.title) << "\"  steps " << p.stepCount << "  default " << p.defaultNormalizedValue
+                  << "  now \"" << utf8(value) << "\"" << (isHidden ? "  hidden" : "") << "\n";
+    }
+    if (!all && hidden > 0)
+        std::cout << "  ... and " << hidden << " hidden pass-through parameters (--all lists them)\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"lissor: CC Lissor offline, on MIDI files."};
+    app.require_subcommand(1);
+
+    RenderArgs r;
+    r.bundle = defaultBundle();
+    auto* renderCmd = app.add_subcommand("render", "render a MIDI file through the plug-in");
+    renderCmd->add_option("input", r.input, "the Standard MIDI File to play")
+        ->required()
+        ->check(CLI::ExistingFile);
+    renderCmd->add_option("-o,--output", r.output, "the MIDI file to write (default: <input>.lissor.mid)");
+    renderCmd->add_option("-b,--bundle", r.bundle, "the plug-in bundle or its .so")->capture_default_str();
+    renderCmd->add_option("--target-cc", r.targetCc,
+                          "\"Target CC\": the controller number to smooth (0..127)");
+    renderCmd->add_option("--ramp", r.ramp, "\"Ramping time (quarters)\": 1..16");
+    renderCmd->add_option("--fast-window", r.fastWindow, "\"Fast window (sec)\": 0.5..10 in steps of 0.5");
+    renderCmd->add_option("--instant-window", r.instantWindow, "\"Instant window (CC value)\": 0..127");
+    renderCmd->add_option("--block-size", r.blockSize, "samples per process call")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 8192));
+    renderCmd->add_option("--sample-rate", r.sampleRate, "samples per second")
+        ->capture_default_str()
+        ->check(CLI::Range(8000.0, 384000.0));
+    renderCmd->add_option("--tail", r.tail, "seconds rendered after the input ends")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 600.0));
+    renderCmd->add_option("--plot", r.plot, "also write a PNG of CC 11 in and out");
+    renderCmd->add_flag("--summary", r.summary, "also print the summary");
+
+    std::string listBundle = defaultBundle();
+    bool listAll = false;
+    auto* listCmd = app.add_subcommand("list", "list the plug-in's classes and parameters");
+    listCmd->add_option("-b,--bundle", listBundle, "the plug-in bundle or its .so")->capture_default_str();
+    listCmd->add_flag("--all", listAll, "list the hidden pass-through parameters too");
+
+    std::string plotInput, plotOutput, plotFile = "lissor.png";
+    PlotOptions plotOptions;
+    auto* plotCmd =
+        app.add_subcommand("plot", "draw a controller's input and output values, channels 1 and 2");
+    plotCmd->add_option("input", plotInput, "the MIDI file that was played")
+        ->required()
+        ->check(CLI::ExistingFile);
+    plotCmd->add_option("output", plotOutput, "the MIDI file that was rendered")
+        ->required()
+        ->check(CLI::ExistingFile);
+    plotCmd->add_option("-o,--png", plotFile, "the picture to write")->capture_default_str();
+    plotCmd->add_option("--cc", plotOptions.controller, "the controller number")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 127));
+    plotCmd->add_option("--width", plotOptions.width, "pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(400, 8000));
+    plotCmd->add_option("--height", plotOptions.height, "pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(300, 8000));
+
+    std::string summaryInput, summaryOutput;
+    int minSteps = 3;
+    auto* summaryCmd = app.add_subcommand("summary", "events in and out per kind and channel, and the ramps");
+    summaryCmd->add_option("input", summaryInput, "the MIDI file that was played")
+        ->required()
+        ->check(CLI::ExistingFile);
+    summaryCmd->add_option("output", summaryOutput, "the MIDI file that was rendered")
+        ->required()
+        ->check(CLI::ExistingFile);
+    summaryCmd->add_option("--min-steps", minSteps, "the fewest one-value steps that make a ramp")
+        ->capture_default_str()
+        ->check(CLI::Range(2, 1000));
+
+    CLI11_PARSE(app, argc, argv);
+    try
+    {
+        if (*renderCmd)
+        {
+            if (r.output.empty())
+                r.output =
+                    (fs::path(r.input).parent_path() / fs::path(r.input).stem()).string() + ".lissor.mid";
+            return render(r);
+        }
+        if (*listCmd)
+            return list(listBundle, listAll);
+        if (*plotCmd)
+        {
+            writeValuePlot(plotFile, readSmf(plotInput), readSmf(plotOutput), plotOptions);
+            std::cout << plotFile << "\n";
+            return 0;
+        }
+        if (*summaryCmd)
+        {
+            std::cout << formatSummary(summarize(readSmf(summaryInput), readSmf(summaryOutput), minSteps));
+            return 0;
+        }
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "lissor: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

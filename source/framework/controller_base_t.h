@@ -30,6 +30,10 @@ public:
         {
             try
             {
+                // The module's toolkit is running before the editor is made (a no-op after the module's
+                // start).
+                if constexpr (requires { T::Editor::prepareToolkit(); })
+                    T::Editor::prepareToolkit();
                 return new typename T::Editor(static_cast<T*>(this));
             }
             catch (...)

@@ -214,7 +214,8 @@ private:
         frame->addView(menuButton);
 
         // A project may have brought another scale since the view was made: the host hears of it at once.
-        const double stored = productController != nullptr ? snapUiScale(productController->uiScale()) : userScale;
+        const double stored =
+            productController != nullptr ? snapUiScale(productController->uiScale()) : userScale;
         const bool changed = stored != userScale;
         userScale = stored;
         applySize(changed);
@@ -306,7 +307,8 @@ private:
         fillScaleMenu(*menu, userScale, hostScale);
         const VSTGUI::CRect button = menuButton->getViewSize();
         const VSTGUI::CPoint where(button.left, button.bottom + kMenuGap);
-        menu->popup(frame, where, [this](VSTGUI::COptionMenu* shown) { scaleChosen(shown->getLastResult()); });
+        menu->popup(frame, where,
+                    [this](VSTGUI::COptionMenu* shown) { scaleChosen(shown->getLastResult()); });
     }
 
     void scaleChosen(int32 index)

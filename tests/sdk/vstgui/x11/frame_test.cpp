@@ -18,6 +18,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -103,10 +104,14 @@ public:
     std::function<void()> onDown;
 };
 
+// The window is drawn through the X server's rendering, the offscreen picture in memory: antialiased edges
+// and glyphs may differ by a few steps of a channel.
+constexpr int kTolerance = 16;
+
 // A host window with its own run loop, and a frame opened in it.
 struct Host
 {
-    Host() : parent(400, 300), input(parent.connection()) {}
+    explicit Host(int16_t x = 0) : parent(400, 300, x, 0), input(parent.connection()) {}
 
     bool open(const CRect& size = CRect(0, 0, 200, 120))
     {
@@ -135,7 +140,7 @@ struct Host
     ~Host() { close(); }
 
     // Steps the loop until the window shows what the offscreen rendering of the frame shows.
-    bool waitUntilDrawn(int tolerance = 8, int64_t allowedMismatches = 0)
+    bool waitUntilDrawn(int tolerance = kTolerance, int64_t allowedMismatches = 0)
     {
         return loop.runUntil([&] { return difference(tolerance).mismatchedPixels <= allowedMismatches; },
                              5000ms);
@@ -305,7 +310,7 @@ TEST_F(X11FrameTest, KeysReachTheFocusView)
     h.input.tapKey(XK_a);
     h.input.releaseKey(XK_Shift_L);
     h.input.tapKey(XK_Return);
-    ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::KeyUp) == 5; }));
+    ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::KeyUp) == 4; }));
     std::vector<Record> downs;
     for (const auto& r : h.view->log)
         if (r.type == EventType::KeyDown)
@@ -321,18 +326,31 @@ TEST_F(X11FrameTest, KeysReachTheFocusView)
         EXPECT_FALSE(d.repeat);
 }
 
-TEST_F(X11FrameTest, AKeyPressedAgainBeforeItsReleaseIsARepeat)
+TEST_F(X11FrameTest, HeldKeyRepeatsAsPressesMarkedRepeatWithOneRelease)
 {
+    // The server's auto-repeat sends a release and a press at the same time for every repeat.
     auto& h = *host;
     h.frame->setFocusView(h.view);
     h.parent.focus(h.window);
-    h.input.pressKey(XK_b);
-    h.input.pressKey(XK_b);
-    h.input.releaseKey(XK_b);
+    ASSERT_TRUE(h.input.pressKey(XK_b));
+    const bool repeated = h.loop.runUntil([&] { return h.view->count(EventType::KeyDown) >= 3; }, 5000ms);
+    ASSERT_TRUE(h.input.releaseKey(XK_b));
+    ASSERT_TRUE(repeated) << "the server did not repeat the held key";
     ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::KeyUp) == 1; }));
-    ASSERT_EQ(h.view->count(EventType::KeyDown), 2);
-    EXPECT_FALSE(h.view->log[0].repeat);
-    EXPECT_TRUE(h.view->log[1].repeat);
+    h.loop.runFor(50ms);
+    EXPECT_EQ(h.view->count(EventType::KeyUp), 1) << "the releases of the repeat pairs are no releases";
+    std::vector<bool> repeats;
+    for (const auto& r : h.view->log)
+        if (r.type == EventType::KeyDown)
+        {
+            repeats.push_back(r.repeat);
+            EXPECT_EQ(r.character, U'b');
+        }
+    ASSERT_GE(repeats.size(), 3u);
+    EXPECT_FALSE(repeats.front());
+    for (std::size_t i = 1; i < repeats.size(); ++i)
+        EXPECT_TRUE(repeats[i]) << i;
+    EXPECT_EQ(h.view->log.back().type, EventType::KeyUp);
 }
 
 TEST_F(X11FrameTest, MenuOperatedByClickAndByKeysAndDismissed)
@@ -390,13 +408,14 @@ TEST_F(X11FrameTest, ScreenshotMatchesTheOffscreenRendering)
         auto& h = *host;
         h.frame->setZoom(zoom);
         h.frame->setSize(200 * zoom, 120 * zoom);
-        // Within a channel step of 8 everywhere but a few antialiased edge pixels.
-        const int64_t allowed = static_cast<int64_t>(200 * 120 * zoom * zoom / 200);
-        EXPECT_TRUE(h.waitUntilDrawn(8, allowed)) << zoom;
-        const ImageDifference d = h.difference(8);
+        EXPECT_TRUE(h.waitUntilDrawn()) << zoom;
+        const ImageDifference d = h.difference(kTolerance);
         EXPECT_TRUE(d.sameSize);
-        EXPECT_LE(d.mismatchedPixels, allowed)
+        EXPECT_EQ(d.mismatchedPixels, 0)
             << "zoom " << zoom << ", largest channel difference " << d.maxChannelDelta;
+        // Almost every pixel is the same exactly.
+        const ImageDifference exact = h.difference(0);
+        EXPECT_LE(exact.mismatchedPixels, static_cast<int64_t>(200 * 120 * zoom * zoom / 50)) << zoom;
         if (const char* dir = std::getenv("VSTGUI_X11_SNAPSHOT_DIR"))
         {
             h.screenshot().writePng(std::string(dir) + "/window_zoom" + std::to_string(int(zoom)) + ".png");
@@ -431,7 +450,7 @@ TEST_F(X11FrameTest, SizeFollowsSetSize)
 TEST_F(X11FrameTest, TimersOfTwoFramesStayOnTheirOwnLoops)
 {
     auto& a = *host;
-    Host b;
+    Host b(450);
     ASSERT_TRUE(b.open());
     // Frame b opened last; a timer that a's view starts while handling a's click still belongs to a.
     SharedPointer<CVSTGUITimer> started;

@@ -1,0 +1,711 @@
+// X11::Frame: a frame's child window inside the host's X11 window, drawn with cairo and fed by the host's run
+// loop.
+#include "x11_frame.h"
+
+#include "../lib/cairo/cairo_draw_context.h"
+#include "../lib/events.h"
+#include "key_translation.h"
+#include "run_loop_handler.h"
+#include "x11_frame_config.h"
+
+#include <cairo-xcb.h>
+#include <cairo.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace VSTGUI::X11
+{
+
+namespace
+{
+constexpr uint32_t kDoubleClickTimeMs = 400;
+constexpr double kDoubleClickDistance = 4.;
+
+template <typename T> std::unique_ptr<T, decltype(&std::free)> reply(T* raw)
+{
+    return {raw, &std::free};
+}
+
+xcb_visualtype_t* findVisual(xcb_connection_t* connection, xcb_visualid_t id, uint8_t& depthOut)
+{
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem > 0;
+         xcb_screen_next(&screens))
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem > 0;
+             xcb_depth_next(&depths))
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+                 xcb_visualtype_next(&visuals))
+                if (visuals.data->visual_id == id)
+                {
+                    depthOut = depths.data->depth;
+                    return visuals.data;
+                }
+    return nullptr;
+}
+
+MouseEventButtonState buttonsFromState(uint16_t state)
+{
+    MouseEventButtonState buttons;
+    if (state & XCB_BUTTON_MASK_1)
+        buttons.add(MouseButton::Left);
+    if (state & XCB_BUTTON_MASK_2)
+        buttons.add(MouseButton::Middle);
+    if (state & XCB_BUTTON_MASK_3)
+        buttons.add(MouseButton::Right);
+    return buttons;
+}
+
+MouseButton buttonFromDetail(uint8_t detail)
+{
+    switch (detail)
+    {
+    case 1:
+        return MouseButton::Left;
+    case 2:
+        return MouseButton::Middle;
+    case 3:
+        return MouseButton::Right;
+    case 8:
+        return MouseButton::Fourth;
+    case 9:
+        return MouseButton::Fifth;
+    default:
+        return MouseButton::None;
+    }
+}
+
+uint8_t responseType(const xcb_generic_event_t* event)
+{
+    return event->response_type & 0x7f;
+}
+} // namespace
+
+// A run-loop handler that calls one of the frame's operations; it outlives the frame when the host keeps a
+// reference, and does nothing once the frame has cut it off.
+template <typename Interface> class FrameCall : public RunLoopHandler<Interface>
+{
+public:
+    FrameCall(Frame* frame, void (Frame::*operation)()) : frame(frame), operation(operation) {}
+    Frame* frame;
+
+protected:
+    void call()
+    {
+        if (frame == nullptr)
+            return;
+        this->addRef();
+        try
+        {
+            (frame->*operation)();
+        }
+        catch (...)
+        {
+            // Nothing may unwind into the host's loop.
+        }
+        this->release();
+    }
+
+private:
+    void (Frame::*operation)();
+};
+
+// Registered for the connection's descriptor.
+class Frame::EventHandler : public FrameCall<Steinberg::Linux::IEventHandler>
+{
+public:
+    explicit EventHandler(Frame* frame) : FrameCall(frame, &Frame::dispatchEvents) {}
+    void PLUGIN_API onFDIsSet(Steinberg::Linux::FileDescriptor) override { call(); }
+};
+
+// A one-shot timer that draws invalidated areas marked outside the frame's own event handling.
+class Frame::RedrawHandler : public FrameCall<Steinberg::Linux::ITimerHandler>
+{
+public:
+    explicit RedrawHandler(Frame* frame) : FrameCall(frame, &Frame::redrawTimerFired) {}
+    void PLUGIN_API onTimer() override { call(); }
+};
+
+std::unique_ptr<IPlatformFrame> Frame::create(IPlatformFrameCallback* callback, const CRect& pixelSize,
+                                              void* parent, IPlatformFrameConfig* config)
+{
+    auto* x11Config = dynamic_cast<FrameConfig*>(config);
+    if (callback == nullptr || parent == nullptr || x11Config == nullptr || !x11Config->runLoop)
+        return nullptr;
+    const auto parentWindow = static_cast<xcb_window_t>(reinterpret_cast<uintptr_t>(parent));
+    std::unique_ptr<Frame> frame(new Frame(callback, x11Config->runLoop));
+    if (!frame->openWindow(parentWindow, pixelSize))
+        return nullptr;
+    return frame;
+}
+
+Frame::Frame(IPlatformFrameCallback* callback, Steinberg::Linux::IRunLoop* runLoop)
+    : callback(callback), runLoop(runLoop), timers(runLoop)
+{
+}
+
+Frame::~Frame() noexcept
+{
+    close();
+}
+
+bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
+{
+    connection = xcb_connect(nullptr, nullptr);
+    if (connection == nullptr || xcb_connection_has_error(connection) != 0)
+        return false;
+    // The child takes the parent's visual, so that it can be drawn with the same format.
+    xcb_generic_error_t* error = nullptr;
+    auto attributes = reply(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, parent), &error));
+    std::free(error);
+    if (!attributes)
+        return false;
+    visual = findVisual(connection, attributes->visual, depth);
+    if (visual == nullptr)
+        return false;
+
+    size = CRect(0, 0, std::max(1., std::round(pixelSize.getWidth())),
+                 std::max(1., std::round(pixelSize.getHeight())));
+    const xcb_window_t candidate = xcb_generate_id(connection);
+    const uint32_t mask = XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK;
+    // No background: the server never clears the window, every pixel comes from the back buffer.
+    const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST,
+                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
+                                   XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
+                                   XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
+                                   XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE};
+    auto cookie = xcb_create_window_checked(
+        connection, XCB_COPY_FROM_PARENT, candidate, parent, 0, 0, static_cast<uint16_t>(size.getWidth()),
+        static_cast<uint16_t>(size.getHeight()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, mask,
+        values);
+    if (xcb_generic_error_t* createError = xcb_request_check(connection, cookie))
+    {
+        std::free(createError);
+        return false;
+    }
+    window = candidate;
+    gc = xcb_generate_id(connection);
+    const uint32_t gcValues[] = {0};
+    xcb_create_gc(connection, gc, window, XCB_GC_GRAPHICS_EXPOSURES, gcValues);
+    keySymbols = xcb_key_symbols_alloc(connection);
+
+    eventHandler = new EventHandler(this);
+    if (runLoop->registerEventHandler(eventHandler, xcb_get_file_descriptor(connection)) !=
+        Steinberg::kResultOk)
+    {
+        eventHandler->frame = nullptr;
+        eventHandler->release();
+        eventHandler = nullptr;
+        return false;
+    }
+    addOpenFrameScheduler(&timers);
+    dirty = size;
+    xcb_map_window(connection, window);
+    xcb_flush(connection);
+    collectQueuedEvents();
+    return true;
+}
+
+void Frame::close()
+{
+    if (!*alive)
+        return;
+    *alive = false;
+    removeOpenFrameScheduler(&timers);
+    timers.removeAll();
+    cancelRedraw();
+    if (eventHandler != nullptr)
+    {
+        eventHandler->frame = nullptr;
+        runLoop->unregisterEventHandler(eventHandler);
+        eventHandler->release();
+        eventHandler = nullptr;
+    }
+    releaseBackBuffer();
+    if (cairoDevice != nullptr)
+    {
+        cairo_device_finish(cairoDevice);
+        cairo_device_destroy(cairoDevice);
+        cairoDevice = nullptr;
+    }
+    if (keySymbols != nullptr)
+        xcb_key_symbols_free(keySymbols);
+    keySymbols = nullptr;
+    if (connection != nullptr)
+    {
+        if (window != XCB_WINDOW_NONE)
+        {
+            xcb_free_gc(connection, gc);
+            xcb_destroy_window(connection, window);
+        }
+        // The server has destroyed the window before the frame is gone.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        xcb_disconnect(connection);
+    }
+    connection = nullptr;
+    window = XCB_WINDOW_NONE;
+    runLoop = nullptr;
+}
+
+void Frame::onFrameClosed()
+{
+    close();
+}
+
+bool Frame::invalidRect(const CRect& rect)
+{
+    if (window == XCB_WINDOW_NONE)
+        return false;
+    CRect area = rect;
+    area.makeIntegral();
+    area.bound(size);
+    if (area.isEmpty())
+        return true;
+    dirty.unite(area);
+    if (!dispatching)
+        scheduleRedraw();
+    return true;
+}
+
+bool Frame::setSize(const CRect& newPixelSize)
+{
+    if (window == XCB_WINDOW_NONE)
+        return false;
+    const CRect newSize(0, 0, std::max(1., std::round(newPixelSize.getWidth())),
+                        std::max(1., std::round(newPixelSize.getHeight())));
+    if (newSize == size)
+        return true;
+    size = newSize;
+    const uint32_t values[] = {static_cast<uint32_t>(size.getWidth()),
+                               static_cast<uint32_t>(size.getHeight())};
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    dirty = size;
+    if (dispatching)
+        xcb_flush(connection);
+    else
+        drawDirty();
+    return true;
+}
+
+bool Frame::getSize(CRect& pixelSize) const
+{
+    pixelSize = size;
+    return true;
+}
+
+bool Frame::getGlobalPosition(CPoint& position) const
+{
+    if (window == XCB_WINDOW_NONE)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    auto translated = reply(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr));
+    if (!translated)
+        return false;
+    position = CPoint(translated->dst_x, translated->dst_y);
+    // The round trip may have queued events that the host's loop will not report.
+    const_cast<Frame*>(this)->collectQueuedEvents();
+    return true;
+}
+
+bool Frame::getCurrentMousePosition(CPoint& mousePosition) const
+{
+    if (window == XCB_WINDOW_NONE)
+        return false;
+    auto pointer = reply(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, window), nullptr));
+    if (!pointer)
+        return false;
+    mousePosition = CPoint(pointer->win_x, pointer->win_y);
+    const_cast<Frame*>(this)->collectQueuedEvents();
+    return true;
+}
+
+void* Frame::getPlatformRepresentation() const
+{
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(window));
+}
+
+bool Frame::updateNow()
+{
+    if (window == XCB_WINDOW_NONE)
+        return false;
+    drawDirty();
+    return true;
+}
+
+void Frame::scheduleRedraw()
+{
+    if (redrawHandler != nullptr || !runLoop)
+        return;
+    redrawHandler = new RedrawHandler(this);
+    if (runLoop->registerTimer(redrawHandler, 1) != Steinberg::kResultOk)
+    {
+        // Without a timer the area is drawn with the next event the window receives.
+        redrawHandler->frame = nullptr;
+        redrawHandler->release();
+        redrawHandler = nullptr;
+    }
+}
+
+void Frame::cancelRedraw()
+{
+    if (redrawHandler == nullptr)
+        return;
+    RedrawHandler* handler = redrawHandler;
+    redrawHandler = nullptr;
+    handler->frame = nullptr;
+    if (runLoop)
+        runLoop->unregisterTimer(handler);
+    handler->release();
+}
+
+void Frame::redrawTimerFired()
+{
+    cancelRedraw();
+    TimerSchedulerScope scope(&timers);
+    if (!backlog.empty())
+        dispatchEvents();
+    else
+        drawDirty();
+}
+
+void Frame::collectQueuedEvents()
+{
+    if (connection == nullptr)
+        return;
+    while (xcb_generic_event_t* raw = xcb_poll_for_queued_event(connection))
+        backlog.emplace_back(raw, &std::free);
+    if (!backlog.empty() && !dispatching)
+        scheduleRedraw();
+}
+
+bool Frame::ensureBackBuffer()
+{
+    const auto width = static_cast<uint16_t>(size.getWidth());
+    const auto height = static_cast<uint16_t>(size.getHeight());
+    if (backSurface != nullptr && backWidth == width && backHeight == height)
+        return true;
+    releaseBackBuffer();
+    backPixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, depth, backPixmap, window, width, height);
+    backSurface = cairo_xcb_surface_create(connection, backPixmap, visual, width, height);
+    if (cairo_surface_status(backSurface) != CAIRO_STATUS_SUCCESS)
+    {
+        releaseBackBuffer();
+        return false;
+    }
+    if (cairoDevice == nullptr)
+        cairoDevice = cairo_device_reference(cairo_surface_get_device(backSurface));
+    backWidth = width;
+    backHeight = height;
+    dirty = size;
+    return true;
+}
+
+void Frame::releaseBackBuffer()
+{
+    if (backSurface != nullptr)
+    {
+        cairo_surface_finish(backSurface);
+        cairo_surface_destroy(backSurface);
+        backSurface = nullptr;
+    }
+    if (backPixmap != 0 && connection != nullptr)
+        xcb_free_pixmap(connection, backPixmap);
+    backPixmap = 0;
+    backWidth = backHeight = 0;
+}
+
+void Frame::drawDirty()
+{
+    if (window == XCB_WINDOW_NONE || !ensureBackBuffer())
+        return;
+    CRect area = dirty;
+    dirty = CRect();
+    area.bound(size);
+    if (!area.isEmpty())
+    {
+        auto alive_ = alive;
+        auto* context = new Cairo::CairoDrawContext(backSurface, size, 1.);
+        context->beginDraw();
+        context->setClipRect(area);
+        callback->platformDrawRect(context, area);
+        context->endDraw();
+        context->forget();
+        if (!*alive_)
+            return;
+        cairo_surface_flush(backSurface);
+        exposed.unite(area);
+    }
+    if (!exposed.isEmpty())
+    {
+        copyToWindow(exposed);
+        exposed = CRect();
+    }
+    xcb_flush(connection);
+    collectQueuedEvents();
+}
+
+void Frame::copyToWindow(const CRect& rect)
+{
+    CRect area = rect;
+    area.bound(size);
+    if (area.isEmpty() || backPixmap == 0)
+        return;
+    xcb_copy_area(connection, backPixmap, window, gc, static_cast<int16_t>(area.left),
+                  static_cast<int16_t>(area.top), static_cast<int16_t>(area.left),
+                  static_cast<int16_t>(area.top), static_cast<uint16_t>(area.getWidth()),
+                  static_cast<uint16_t>(area.getHeight()));
+}
+
+void Frame::dispatchEvents()
+{
+    if (connection == nullptr)
+        return;
+    auto alive_ = alive;
+    TimerSchedulerScope scope(&timers);
+    dispatching = true;
+    std::deque<EventPtr> pending;
+    for (;;)
+    {
+        // Events that round trips queued are older than those still on the socket. Everything that has
+        // arrived is read, so that a key release can be matched with the press that follows it.
+        pending = std::move(backlog);
+        backlog.clear();
+        while (xcb_generic_event_t* raw = xcb_poll_for_event(connection))
+            pending.emplace_back(raw, &std::free);
+        if (pending.empty())
+        {
+            if (xcb_connection_has_error(connection) != 0 || (dirty.isEmpty() && exposed.isEmpty()))
+                break;
+            cancelRedraw();
+            drawDirty();
+            if (!*alive_)
+                return;
+            // Drawing makes round trips, which may have queued more events.
+            if (backlog.empty())
+                break;
+            continue;
+        }
+        while (!pending.empty())
+        {
+            EventPtr event = std::move(pending.front());
+            pending.pop_front();
+            // Only the last of a run of pointer motions matters.
+            if (responseType(event.get()) == XCB_MOTION_NOTIFY && !pending.empty() &&
+                responseType(pending.front().get()) == XCB_MOTION_NOTIFY)
+                continue;
+            handleEvent(event.get(), pending.empty() ? nullptr : pending.front().get());
+            if (!*alive_)
+                return;
+        }
+    }
+    dispatching = false;
+    if (xcb_connection_has_error(connection) != 0 && eventHandler != nullptr)
+    {
+        // The server went away: nothing more will come through this descriptor.
+        eventHandler->frame = nullptr;
+        runLoop->unregisterEventHandler(eventHandler);
+        eventHandler->release();
+        eventHandler = nullptr;
+        window = XCB_WINDOW_NONE;
+    }
+}
+
+void Frame::handleEvent(xcb_generic_event_t* event, xcb_generic_event_t* next)
+{
+    switch (responseType(event))
+    {
+    case XCB_BUTTON_PRESS:
+        handleButton(*reinterpret_cast<xcb_button_press_event_t*>(event), true);
+        break;
+    case XCB_BUTTON_RELEASE:
+        handleButton(*reinterpret_cast<xcb_button_press_event_t*>(event), false);
+        break;
+    case XCB_MOTION_NOTIFY:
+        handleMotion(*reinterpret_cast<xcb_motion_notify_event_t*>(event));
+        break;
+    case XCB_ENTER_NOTIFY:
+        handleCrossing(*reinterpret_cast<xcb_enter_notify_event_t*>(event), true);
+        break;
+    case XCB_LEAVE_NOTIFY:
+        handleCrossing(*reinterpret_cast<xcb_enter_notify_event_t*>(event), false);
+        break;
+    case XCB_KEY_PRESS:
+        handleKey(*reinterpret_cast<xcb_key_press_event_t*>(event), true, false);
+        break;
+    case XCB_KEY_RELEASE:
+    {
+        const auto& release = *reinterpret_cast<xcb_key_press_event_t*>(event);
+        // Auto-repeat arrives as a release and a press of the same key at the same time.
+        bool repeatFollows = false;
+        if (next != nullptr && responseType(next) == XCB_KEY_PRESS)
+        {
+            const auto& press = *reinterpret_cast<xcb_key_press_event_t*>(next);
+            repeatFollows = press.detail == release.detail && press.time == release.time;
+        }
+        handleKey(release, false, repeatFollows);
+        break;
+    }
+    case XCB_EXPOSE:
+        handleExpose(*reinterpret_cast<xcb_expose_event_t*>(event));
+        break;
+    case XCB_CONFIGURE_NOTIFY:
+        handleConfigure(*reinterpret_cast<xcb_configure_notify_event_t*>(event));
+        break;
+    case XCB_MAPPING_NOTIFY:
+        if (keySymbols != nullptr)
+            xcb_refresh_keyboard_mapping(keySymbols, reinterpret_cast<xcb_mapping_notify_event_t*>(event));
+        break;
+    default:
+        break;
+    }
+}
+
+void Frame::handleButton(const xcb_button_press_event_t& event, bool press)
+{
+    if (event.event != window)
+        return;
+    const CPoint where(event.event_x, event.event_y);
+    const Modifiers modifiers = modifiersFromState(event.state);
+    // Buttons 4 to 7 are the wheel: up, down, left, right; they only press.
+    if (event.detail >= 4 && event.detail <= 7)
+    {
+        if (!press)
+            return;
+        MouseWheelEvent wheel;
+        wheel.mousePosition = where;
+        wheel.modifiers = modifiers;
+        wheel.timestamp = event.time;
+        switch (event.detail)
+        {
+        case 4:
+            wheel.deltaY = 1.;
+            break;
+        case 5:
+            wheel.deltaY = -1.;
+            break;
+        case 6:
+            wheel.deltaX = -1.;
+            break;
+        default:
+            wheel.deltaX = 1.;
+            break;
+        }
+        callback->platformOnEvent(wheel);
+        return;
+    }
+    const MouseButton button = buttonFromDetail(event.detail);
+    if (button == MouseButton::None)
+        return;
+    if (press)
+    {
+        // Keys typed after a click go to the editor.
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, event.time);
+        const bool again = event.detail == lastPressButton &&
+                           event.time - lastPressTime <= kDoubleClickTimeMs &&
+                           std::abs(where.x - lastPressPosition.x) <= kDoubleClickDistance &&
+                           std::abs(where.y - lastPressPosition.y) <= kDoubleClickDistance;
+        clickCount = again ? clickCount + 1 : 1;
+        lastPressButton = event.detail;
+        lastPressTime = event.time;
+        lastPressPosition = where;
+        MouseDownEvent down(where, MouseEventButtonState(button));
+        down.modifiers = modifiers;
+        down.clickCount = clickCount;
+        down.timestamp = event.time;
+        callback->platformOnEvent(down);
+    }
+    else
+    {
+        MouseUpEvent up(where, MouseEventButtonState(button));
+        up.modifiers = modifiers;
+        up.clickCount = clickCount;
+        up.timestamp = event.time;
+        callback->platformOnEvent(up);
+    }
+}
+
+void Frame::handleMotion(const xcb_motion_notify_event_t& event)
+{
+    if (event.event != window)
+        return;
+    MouseMoveEvent move(CPoint(event.event_x, event.event_y), buttonsFromState(event.state));
+    move.modifiers = modifiersFromState(event.state);
+    move.timestamp = event.time;
+    callback->platformOnEvent(move);
+}
+
+void Frame::handleCrossing(const xcb_enter_notify_event_t& event, bool enter)
+{
+    // Crossings into or out of a child window of ours, and those of grabs, are no crossings of the frame.
+    if (event.event != window || event.detail == XCB_NOTIFY_DETAIL_INFERIOR ||
+        event.mode != XCB_NOTIFY_MODE_NORMAL)
+        return;
+    const CPoint where(event.event_x, event.event_y);
+    if (enter)
+    {
+        MouseEnterEvent crossing(where, buttonsFromState(event.state), modifiersFromState(event.state));
+        crossing.timestamp = event.time;
+        callback->platformOnEvent(crossing);
+    }
+    else
+    {
+        MouseExitEvent crossing(where, buttonsFromState(event.state), modifiersFromState(event.state));
+        crossing.timestamp = event.time;
+        callback->platformOnEvent(crossing);
+    }
+}
+
+void Frame::handleKey(const xcb_key_press_event_t& event, bool press, bool repeatFollows)
+{
+    if (press)
+    {
+        KeyboardEvent key(EventType::KeyDown);
+        key.isRepeat = keysDown.test(event.detail);
+        keysDown.set(event.detail);
+        const TranslatedKey translated = translateKeysym(keysymForKey(keySymbols, event.detail, event.state));
+        key.virt = translated.virt;
+        key.character = translated.character;
+        key.modifiers = modifiersFromState(event.state);
+        key.timestamp = event.time;
+        callback->platformOnEvent(key);
+        return;
+    }
+    // The release of an auto-repeat pair is no release: the key is still held.
+    if (repeatFollows)
+        return;
+    keysDown.reset(event.detail);
+    KeyboardEvent key(EventType::KeyUp);
+    const TranslatedKey translated = translateKeysym(keysymForKey(keySymbols, event.detail, event.state));
+    key.virt = translated.virt;
+    key.character = translated.character;
+    key.modifiers = modifiersFromState(event.state);
+    key.timestamp = event.time;
+    callback->platformOnEvent(key);
+}
+
+void Frame::handleExpose(const xcb_expose_event_t& event)
+{
+    if (event.window != window)
+        return;
+    exposed.unite(CRect(event.x, event.y, event.x + event.width, event.y + event.height));
+}
+
+void Frame::handleConfigure(const xcb_configure_notify_event_t& event)
+{
+    if (event.window != window)
+        return;
+    const CRect newSize(0, 0, event.width, event.height);
+    if (newSize == size)
+        return;
+    // Someone else resized the window (the host): the frame follows.
+    size = newSize;
+    dirty = size;
+    callback->platformOnSizeChanged(size);
+}
+
+} // namespace VSTGUI::X11

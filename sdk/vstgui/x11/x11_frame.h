@@ -1,0 +1,111 @@
+// X11::Frame: a frame's child window inside the host's X11 window, drawn with cairo and fed by the host's run
+// loop.
+#pragma once
+
+#include "../lib/platform/iplatformframe.h"
+#include "run_loop_timer_scheduler.h"
+
+#include "pluginterfaces/base/smartpointer.h"
+#include "pluginterfaces/gui/iplugview.h"
+
+#include <xcb/xcb.h>
+
+#include <bitset>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <vector>
+
+typedef struct _XCBKeySymbols xcb_key_symbols_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_device cairo_device_t;
+
+namespace VSTGUI::X11
+{
+
+/** One connection to the server per frame, so that each frame's events run on its own host's loop. */
+class Frame : public IPlatformFrame
+{
+public:
+    /** Null when the parent is not a window, no server answers or the config carries no run loop. */
+    static std::unique_ptr<IPlatformFrame> create(IPlatformFrameCallback* callback, const CRect& pixelSize,
+                                                  void* parent, IPlatformFrameConfig* config);
+    ~Frame() noexcept override;
+
+    PlatformType getPlatformType() const override { return PlatformType::kX11EmbedWindowID; }
+    bool invalidRect(const CRect& rect) override;
+    bool setSize(const CRect& newPixelSize) override;
+    bool getSize(CRect& pixelSize) const override;
+    bool getGlobalPosition(CPoint& position) const override;
+    bool getCurrentMousePosition(CPoint& mousePosition) const override;
+    void* getPlatformRepresentation() const override;
+    bool updateNow() override;
+    void onFrameClosed() override;
+
+    /** Handles what the connection has received; called when its descriptor is readable. */
+    void dispatchEvents();
+    /** Draws what is marked for redraw; called by the redraw timer. */
+    void redrawTimerFired();
+
+private:
+    class EventHandler;
+    class RedrawHandler;
+
+    Frame(IPlatformFrameCallback* callback, Steinberg::Linux::IRunLoop* runLoop);
+    bool openWindow(xcb_window_t parent, const CRect& pixelSize);
+    void close();
+
+    void handleEvent(xcb_generic_event_t* event, xcb_generic_event_t* next);
+    void handleButton(const xcb_button_press_event_t& event, bool press);
+    void handleMotion(const xcb_motion_notify_event_t& event);
+    void handleCrossing(const xcb_enter_notify_event_t& event, bool enter);
+    void handleKey(const xcb_key_press_event_t& event, bool press, bool repeatFollows);
+    void handleExpose(const xcb_expose_event_t& event);
+    void handleConfigure(const xcb_configure_notify_event_t& event);
+
+    /** Takes the events that a round trip has read off the socket into the connection's queue: the host's
+        loop only watches the socket, so they are handled from the redraw timer. */
+    void collectQueuedEvents();
+    void scheduleRedraw();
+    void cancelRedraw();
+    void drawDirty();
+    bool ensureBackBuffer();
+    void releaseBackBuffer();
+    void copyToWindow(const CRect& rect);
+
+    IPlatformFrameCallback* callback;
+    Steinberg::IPtr<Steinberg::Linux::IRunLoop> runLoop;
+    RunLoopTimerScheduler timers;
+    // Set to false when the frame goes; dispatch code holding a copy stops touching the frame.
+    std::shared_ptr<bool> alive{std::make_shared<bool>(true)};
+
+    xcb_connection_t* connection{nullptr};
+    xcb_window_t window{XCB_WINDOW_NONE};
+    xcb_visualtype_t* visual{nullptr};
+    uint8_t depth{0};
+    xcb_gcontext_t gc{0};
+    xcb_key_symbols_t* keySymbols{nullptr};
+    EventHandler* eventHandler{nullptr};
+    RedrawHandler* redrawHandler{nullptr};
+
+    CRect size;
+    xcb_pixmap_t backPixmap{0};
+    cairo_surface_t* backSurface{nullptr};
+    // Cairo keeps per-connection state; it is finished before the connection closes.
+    cairo_device_t* cairoDevice{nullptr};
+    uint16_t backWidth{0};
+    uint16_t backHeight{0};
+    CRect dirty;
+    CRect exposed;
+    bool dispatching{false};
+    using EventPtr = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+    std::deque<EventPtr> backlog;
+
+    std::bitset<256> keysDown;
+    xcb_timestamp_t lastPressTime{0};
+    uint8_t lastPressButton{0};
+    CPoint lastPressPosition;
+    uint32_t clickCount{0};
+};
+
+} // namespace VSTGUI::X11

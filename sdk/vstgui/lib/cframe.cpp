@@ -238,32 +238,51 @@ void CFrame::platformOnSizeChanged(const CRect& newPixelSize)
 
 void CFrame::platformOnEvent(Event& event)
 {
+    // The type tag is checked against the object, so an event of the wrong class is ignored, not misread.
     Hold self(this);
     switch (event.type)
     {
     case EventType::KeyDown:
     case EventType::KeyUp:
-        dispatchKeyboardEvent(static_cast<KeyboardEvent&>(event));
+        if (auto* key = dynamic_cast<KeyboardEvent*>(&event))
+            dispatchKeyboardEvent(*key);
         break;
     case EventType::MouseCancel:
-        CViewContainer::onMouseCancelEvent(static_cast<MouseCancelEvent&>(event));
+        if (auto* cancel = dynamic_cast<MouseCancelEvent*>(&event))
+            CViewContainer::onMouseCancelEvent(*cancel);
         break;
     case EventType::MouseDown:
+        if (auto* e = dynamic_cast<MouseDownEvent*>(&event))
+            dispatchMouseEvent(*e);
+        break;
     case EventType::MouseMove:
+        if (auto* e = dynamic_cast<MouseMoveEvent*>(&event))
+            dispatchMouseEvent(*e);
+        break;
     case EventType::MouseUp:
+        if (auto* e = dynamic_cast<MouseUpEvent*>(&event))
+            dispatchMouseEvent(*e);
+        break;
     case EventType::MouseWheel:
+        if (auto* e = dynamic_cast<MouseWheelEvent*>(&event))
+            dispatchMouseEvent(*e);
+        break;
     case EventType::MouseEnter:
+        if (auto* e = dynamic_cast<MouseEnterEvent*>(&event))
+            dispatchMouseEvent(*e);
+        break;
     case EventType::MouseExit:
-        dispatchMouseEvent(event);
+        if (auto* e = dynamic_cast<MouseExitEvent*>(&event))
+            dispatchMouseEvent(*e);
         break;
     default:
         break;
     }
 }
 
-void CFrame::dispatchMouseEvent(Event& event)
+void CFrame::dispatchMouseEvent(MousePositionEvent& event)
 {
-    auto& positioned = static_cast<MousePositionEvent&>(event);
+    auto& positioned = event;
     const CPoint pixelPosition = positioned.mousePosition;
     positioned.mousePosition = pixelToFrame(pixelPosition);
     const CPoint where = positioned.mousePosition;

@@ -75,7 +75,7 @@ protected:
     CRect getLocalBounds() const override { return getBaseSize(); }
 
 private:
-    void dispatchMouseEvent(Event& event);
+    void dispatchMouseEvent(MousePositionEvent& event);
     void dispatchKeyboardEvent(KeyboardEvent& event);
     void updateMouseViews(const CPoint& framePoint, const Event* source);
     void clearMouseViews();

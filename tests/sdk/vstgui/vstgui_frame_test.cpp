@@ -256,6 +256,19 @@ TEST_F(VstguiFrameTest, KeysGoToTheFocusViewThenItsContainers)
                                              "b key " + std::to_string(int(VirtualKey::Left))}));
 }
 
+TEST_F(VstguiFrameTest, AnEventWhoseClassDoesNotMatchItsTypeIsIgnored)
+{
+    frame->setFocusView(a);
+    log.clear();
+    Event down(EventType::MouseDown);
+    frame->platformOnEvent(down);
+    MouseMoveEvent notAKey({20, 20});
+    notAKey.type = EventType::KeyDown;
+    frame->platformOnEvent(notAKey);
+    EXPECT_FALSE(down.consumed);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(VstguiFrameTest, ChangingTheFocusTellsBothViews)
 {
     frame->setFocusView(a);

@@ -2,12 +2,45 @@
 #include "lissor/event_summary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace kiv::lissor
 {
+
+namespace
+{
+
+// An output message at most this far from an identical input message is that message passed on; MIDI files
+// keep times in ticks, so this is a little more than a tick at common resolutions.
+constexpr double kSameTime = 0.0015;
+
+// Steps of one ramp come at one spacing; some slack covers file timing (ticks) and rounding.
+bool sameSpacing(double interval, double previous)
+{
+    return std::fabs(interval - previous) <= 0.0011 + 0.05 * previous;
+}
+
+// One past the last message of the run that starts at `begin`, and its direction (0: no run).
+std::pair<size_t, int> runFrom(const std::vector<const MidiMessage*>& stream, size_t begin)
+{
+    if (begin + 1 >= stream.size())
+        return {begin + 1, 0};
+    const int direction = stream[begin + 1]->data2 - stream[begin]->data2;
+    if (direction != 1 && direction != -1)
+        return {begin + 1, 0};
+    const double spacing = stream[begin + 1]->seconds - stream[begin]->seconds;
+    size_t end = begin + 2;
+    while (end < stream.size() && stream[end]->data2 - stream[end - 1]->data2 == direction &&
+           sameSpacing(stream[end]->seconds - stream[end - 1]->seconds, spacing))
+        ++end;
+    return {end, direction};
+}
+
+} // namespace
 
 std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minSteps)
 {
@@ -23,17 +56,7 @@ std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minS
         size_t begin = 0;
         while (begin < stream.size())
         {
-            size_t end = begin + 1; // one past the run
-            int direction = 0;
-            if (end < stream.size())
-            {
-                direction = stream[end]->data2 - stream[begin]->data2;
-                if (direction == 1 || direction == -1)
-                    while (end < stream.size() && stream[end]->data2 - stream[end - 1]->data2 == direction)
-                        ++end;
-                else
-                    direction = 0;
-            }
+            const auto [end, direction] = runFrom(stream, begin);
             const int steps = static_cast<int>(end - begin);
             if (direction != 0 && steps >= minSteps)
             {
@@ -48,6 +71,30 @@ std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minS
     std::stable_sort(ramps.begin(), ramps.end(),
                      [](const Ramp& a, const Ramp& b) { return a.startSeconds < b.startSeconds; });
     return ramps;
+}
+
+std::vector<MidiMessage> generatedMessages(const MidiSequence& input, const MidiSequence& output)
+{
+    // Input messages by what they say, each with its times, to be matched at most once.
+    std::map<std::tuple<int, int, int, int>, std::vector<std::pair<double, bool>>> sent;
+    for (const MidiMessage& m : input.messages)
+        sent[{static_cast<int>(m.kind), m.channel, m.data1, m.data2}].emplace_back(m.seconds, false);
+    std::vector<MidiMessage> generated;
+    for (const MidiMessage& m : output.messages)
+    {
+        auto it = sent.find({static_cast<int>(m.kind), m.channel, m.data1, m.data2});
+        bool copied = false;
+        if (it != sent.end())
+            for (auto& [seconds, used] : it->second)
+                if (!used && std::fabs(seconds - m.seconds) <= kSameTime)
+                {
+                    used = copied = true;
+                    break;
+                }
+        if (!copied)
+            generated.push_back(m);
+    }
+    return generated;
 }
 
 Summary summarize(const MidiSequence& input, const MidiSequence& output, int minRampSteps)
@@ -68,7 +115,9 @@ Summary summarize(const MidiSequence& input, const MidiSequence& output, int min
         s.counts.push_back(c);
     s.inputTotal = static_cast<int>(input.messages.size());
     s.outputTotal = static_cast<int>(output.messages.size());
-    s.ramps = detectRamps(output.messages, minRampSteps);
+    const std::vector<MidiMessage> generated = generatedMessages(input, output);
+    s.generatedTotal = static_cast<int>(generated.size());
+    s.ramps = detectRamps(generated, minRampSteps);
     return s;
 }
 
@@ -76,7 +125,10 @@ std::string formatSummary(const Summary& summary, size_t maxRamps)
 {
     std::string text;
     char line[160];
-    std::snprintf(line, sizeof line, "events: %d in, %d out\n", summary.inputTotal, summary.outputTotal);
+    std::snprintf(line, sizeof line,
+                  "events: %d in, %d out, of which %d passed on as they came and %d made anew\n",
+                  summary.inputTotal, summary.outputTotal, summary.outputTotal - summary.generatedTotal,
+                  summary.generatedTotal);
     text += line;
     for (const KindCount& c : summary.counts)
     {
@@ -84,7 +136,7 @@ std::string formatSummary(const Summary& summary, size_t maxRamps)
                       c.input, c.output);
         text += line;
     }
-    std::snprintf(line, sizeof line, "ramps in the output: %zu\n", summary.ramps.size());
+    std::snprintf(line, sizeof line, "ramps the plug-in made: %zu\n", summary.ramps.size());
     text += line;
     for (size_t i = 0; i < summary.ramps.size() && i < maxRamps; ++i)
     {

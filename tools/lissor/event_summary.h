@@ -17,7 +17,8 @@ struct KindCount
     int output = 0;
 };
 
-// A run of controller messages on one channel, each one value on from the last in one direction.
+// A run of controller messages on one channel, each one value on from the last in one direction, at one
+// spacing in time.
 struct Ramp
 {
     int channel;
@@ -32,13 +33,18 @@ struct Ramp
 struct Summary
 {
     std::vector<KindCount> counts; // by channel, then kind
-    std::vector<Ramp> ramps;       // in the output, by start time
+    std::vector<Ramp> ramps;       // among the messages the plug-in made, by start time
     int inputTotal = 0;
     int outputTotal = 0;
+    int generatedTotal = 0; // output messages that are no input message passed on
 };
 
 // Runs of at least `minSteps` messages count as ramps.
 std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minSteps = 3);
+
+// The output messages that are not an input message passed on (same kind, channel, data, about the same
+// time).
+std::vector<MidiMessage> generatedMessages(const MidiSequence& input, const MidiSequence& output);
 
 Summary summarize(const MidiSequence& input, const MidiSequence& output, int minRampSteps = 3);
 

@@ -2,6 +2,7 @@
 #include "lissor/midi_sequence.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace kiv::lissor
 {
@@ -26,6 +27,12 @@ const char* kindName(MidiKind kind)
         return "program change";
     }
     return "?";
+}
+
+std::ostream& operator<<(std::ostream& os, const MidiMessage& m)
+{
+    return os << m.sample << " (" << m.seconds << " s) ch " << m.channel + 1 << " " << kindName(m.kind) << " "
+              << m.data1 << " " << m.data2;
 }
 
 double MidiSequence::tempoAt(double seconds) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct MidiMessage
 
     bool operator==(const MidiMessage&) const = default;
 };
+
+// "12345 (0.280 s) ch 1 control change 11 64", for messages and test failures.
+std::ostream& operator<<(std::ostream& os, const MidiMessage& m);
 
 struct TempoChange
 {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -100,6 +102,14 @@ void addNote(MidiSequence& out, Alg_note* note)
                             static_cast<int>(note->chan), pitch, 0});
 }
 
+// A file without a tempo event plays at 120 BPM by the MIDI file standard, where portsmf assumes 100.
+bool hasTempoEvent(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return bytes.find("\xFF\x51\x03") != std::string::npos;
+}
+
 } // namespace
 
 MidiSequence readSmf(const std::string& path)
@@ -110,6 +120,11 @@ MidiSequence readSmf(const std::string& path)
     Alg_seq seq(path.c_str(), true);
     if (seq.get_read_error() != alg_no_error)
         throw std::runtime_error("cannot read the MIDI file " + path);
+    if (!hasTempoEvent(path))
+    {
+        seq.convert_to_beats();
+        seq.insert_tempo(120.0, 0.0);
+    }
     seq.convert_to_seconds();
 
     MidiSequence out;

@@ -9,7 +9,8 @@ namespace kiv::lissor
 {
 
 // Throws std::runtime_error when the file cannot be opened or parsed. Meta events other than tempo are
-// not kept; messages of every track are merged in time order.
+// not kept; messages of every track are merged in time order. A file without a tempo event is read at
+// 120 BPM, as the MIDI file standard says.
 MidiSequence readSmf(const std::string& path);
 
 // Writes one track with the sequence's tempo changes (120 BPM when it has none). A note on is paired with

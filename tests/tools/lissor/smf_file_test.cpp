@@ -1,0 +1,99 @@
+// MIDI files through portsmf: what is written is read back, at the file's tempi.
+#include "lissor/smf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+
+using namespace kiv::lissor;
+namespace fs = std::filesystem;
+
+class SmfFileTest : public ::testing::Test
+{
+protected:
+    fs::path path(const char* name) const
+    {
+        return fs::temp_directory_path() /
+               (std::string("lissor_smf_") + std::to_string(::getpid()) + "_" + name);
+    }
+    void TearDown() override
+    {
+        for (const fs::path& p : written)
+            fs::remove(p);
+    }
+    fs::path track(const char* name)
+    {
+        written.push_back(path(name));
+        return written.back();
+    }
+    std::vector<fs::path> written;
+};
+
+TEST_F(SmfFileTest, EveryKindSurvivesARoundTripAtItsTime)
+{
+    MidiSequence s;
+    s.tempi = {{0.0, 0.0, 90.0}, {16.0 / 3.0, 8.0, 150.0}}; // 8 beats at 90 BPM take 5.333 s
+    s.durationSeconds = 10.0;
+    s.messages = {
+        {0.0, -1, MidiKind::ControlChange, 0, 11, 0},  {0.25, -1, MidiKind::ControlChange, 0, 11, 127},
+        {0.5, -1, MidiKind::NoteOn, 2, 60, 100},       {0.9, -1, MidiKind::NoteOff, 2, 60, 0},
+        {1.0, -1, MidiKind::PitchBend, 1, 0, 0},       {1.1, -1, MidiKind::PitchBend, 1, 8192, 0},
+        {1.2, -1, MidiKind::PitchBend, 1, 16383, 0},   {2.0, -1, MidiKind::ChannelPressure, 15, 0, 77},
+        {3.0, -1, MidiKind::PolyPressure, 4, 64, 33},  {4.0, -1, MidiKind::ProgramChange, 9, 5, 0},
+        {6.0, -1, MidiKind::ControlChange, 3, 74, 64}, {6.0, -1, MidiKind::NoteOn, 0, 72, 1},
+        {9.0, -1, MidiKind::NoteOff, 0, 72, 0},
+    };
+    const fs::path file = track("round_trip.mid");
+    writeSmf(file.string(), s);
+    const MidiSequence back = readSmf(file.string());
+
+    ASSERT_EQ(back.tempi.size(), 2u);
+    // Files keep whole microseconds per quarter note.
+    EXPECT_NEAR(back.tempi[0].bpm, 90.0, 1e-3);
+    EXPECT_NEAR(back.tempi[1].bpm, 150.0, 1e-3);
+    EXPECT_NEAR(back.tempi[1].seconds, 16.0 / 3.0, 1e-3);
+    EXPECT_NEAR(back.tempoAt(7.0), 150.0, 1e-3);
+    ASSERT_EQ(back.messages.size(), s.messages.size());
+    for (size_t i = 0; i < s.messages.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const MidiMessage& want = s.messages[i];
+        const MidiMessage& got = back.messages[i];
+        EXPECT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.channel, want.channel);
+        EXPECT_EQ(got.data1, want.data1);
+        EXPECT_EQ(got.data2, want.data2);
+        EXPECT_NEAR(got.seconds, want.seconds, 0.002); // file times are ticks
+    }
+}
+
+TEST_F(SmfFileTest, AFileWithoutTempoPlaysAt120Bpm)
+{
+    // Format 0, 480 ticks per quarter, one track: CC 11 = 100 on channel 1 at tick 480, end of track.
+    const unsigned char bytes[] = {'M',  'T',  'h',  'd', 0,   0,    0,    6,    0,   0, 0,
+                                   1,    0x01, 0xE0, 'M', 'T', 'r',  'k',  0,    0,   0, 8,
+                                   0x83, 0x60, 0xB0, 11,  100, 0x00, 0xFF, 0x2F, 0x00};
+    fs::path file = track("no_tempo.mid");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    const MidiSequence s = readSmf(file.string());
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_NEAR(s.messages[0].seconds, 0.5, 1e-6);
+    EXPECT_NEAR(s.tempoAt(0.0), 120.0, 1e-6);
+}
+
+TEST_F(SmfFileTest, MissingOrBrokenFilesAreRefused)
+{
+    EXPECT_THROW(readSmf(path("missing.mid").string()), std::runtime_error);
+    fs::path file = track("broken.mid");
+    std::ofstream(file, std::ios::binary) << "this is no MIDI file";
+    EXPECT_THROW(readSmf(file.string()), std::runtime_error);
+    EXPECT_THROW(writeSmf((path("no_such_folder") / "x.mid").string(), MidiSequence{}), std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The demo: builds the release preset, installs CC Lissor into ~/.vst3 and renders the demo MIDI file through
+# the installed plug-in, writing the result and a plot into out/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+cmake --install build/release
+
+bundle="$HOME/.vst3/qeb_cc_lissor.vst3"
+mkdir -p out
+input=out/cc_lissor_demo.mid
+output=out/cc_lissor_demo.lissor.mid
+plot=out/cc_lissor_demo_cc11.png
+build/release/tools/demo_midi/demo_midi "$input"
+echo
+build/release/tools/lissor/lissor render "$input" -o "$output" --bundle "$bundle" --plot "$plot" --summary
+echo
+echo "The plug-in:     $bundle"
+echo "The demo input:  $(pwd)/$input (CC 11 on channel 1 with slow and fast moves and jumps, a channel-2 jump,"
+echo "                 CC 1 and CC 11 on channel 3, notes; 120 BPM, 40 s)"
+echo "The output:      $(pwd)/$output"
+echo "The plot:        $(pwd)/$plot (CC 11 in and out, channels 1 and 2)"
+echo "More:            build/release/tools/lissor/lissor --help (render, list, plot, summary)"

@@ -294,6 +294,34 @@ TEST_F(VstguiFrameTest, RemovingAViewDropsFocusHoverAndCapture)
     EXPECT_EQ(log, (std::vector<std::string>{"a enter (30,30)", "a move (30,30)"}));
 }
 
+/** Removes itself from its container when pressed, as a pop-up does when it is dismissed. */
+class SelfRemover : public CView
+{
+public:
+    SelfRemover(const CRect& size, int* deaths) : CView(size), deaths(deaths) {}
+    ~SelfRemover() noexcept override { ++*deaths; }
+    void onMouseDownEvent(MouseDownEvent& e) override
+    {
+        e.consumed = true;
+        getParentView()->asViewContainer()->removeView(this);
+    }
+
+private:
+    int* deaths;
+};
+
+TEST_F(VstguiFrameTest, AViewMayRemoveItselfWhileHandlingAnEvent)
+{
+    int removerDeaths = 0;
+    frame->addView(new SelfRemover(CRect(0, 80, 200, 100), &removerDeaths));
+    mouse(EventType::MouseDown, {20, 90});
+    EXPECT_EQ(removerDeaths, 1);
+    EXPECT_EQ(frame->getMouseDownView(), nullptr);
+    mouse(EventType::MouseUp, {20, 90});
+    mouse(EventType::MouseMove, {20, 20});
+    EXPECT_EQ(log.back(), "a move (20,20)");
+}
+
 TEST_F(VstguiFrameTest, CloseReleasesEveryViewAndTheFrame)
 {
     frame->close();

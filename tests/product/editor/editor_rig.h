@@ -1,0 +1,61 @@
+// A host for CC Lissor's editor: an initialised controller, its component handler and an IPlugFrame with a
+// run loop, with X11 windows opening offscreen.
+#pragma once
+
+#include "editor_test_support.h"
+#include "host/component_handler.h"
+#include "host/host_application.h"
+#include "product/cc_lissor_controller.h"
+#include "x11host/run_loop.h"
+
+#include "pluginterfaces/base/smartpointer.h"
+
+#include <gtest/gtest.h>
+
+namespace qeb::cc_lissor::test
+{
+
+class EditorRig : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
+                  Steinberg::kResultOk);
+        controller->setComponentHandler(&handler);
+    }
+    void TearDown() override
+    {
+        if (view)
+            view->removed();
+        view = nullptr;
+        controller->terminate();
+    }
+
+    // The editor as a host gets it, with the host's IPlugFrame set.
+    Steinberg::IPlugView* create(bool withFrame = true)
+    {
+        view = Steinberg::owned(controller->createView("editor"));
+        if (view && withFrame)
+            view->setFrame(&plugFrame);
+        return view;
+    }
+    bool attach()
+    {
+        return view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID) == Steinberg::kResultOk;
+    }
+    CcLissorEditor& editor() { return *static_cast<CcLissorEditor*>(view.get()); }
+    VSTGUI::CFrame* frame() { return editor().getFrame(); }
+
+    kiv::gui::test::OffscreenWindows windows;
+    kiv::host::HostApplication host;
+    kiv::host::RecordingComponentHandler handler;
+    Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
+    kiv::x11host::RunLoop runLoop;
+    kiv::gui::test::TestPlugFrame plugFrame{&runLoop};
+    Steinberg::IPtr<Steinberg::IPlugView> view;
+    // Stands for the host's window; offscreen frames do not look at it.
+    int parent = 0;
+};
+
+} // namespace qeb::cc_lissor::test

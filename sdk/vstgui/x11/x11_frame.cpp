@@ -255,6 +255,11 @@ void Frame::onFrameClosed()
     close();
 }
 
+ITimerScheduler* Frame::getTimerScheduler()
+{
+    return *alive ? &timers : nullptr;
+}
+
 bool Frame::invalidRect(const CRect& rect)
 {
     if (window == XCB_WINDOW_NONE)

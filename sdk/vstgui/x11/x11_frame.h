@@ -41,6 +41,7 @@ public:
     void* getPlatformRepresentation() const override;
     bool updateNow() override;
     void onFrameClosed() override;
+    ITimerScheduler* getTimerScheduler() override;
 
     /** Handles what the connection has received; called when its descriptor is readable. */
     void dispatchEvents();

@@ -10,6 +10,7 @@ namespace VSTGUI
 {
 
 class CDrawContext;
+class ITimerScheduler;
 struct Event;
 
 /** Configuration a caller may hand to CFrame::open for its platform; platforms define subclasses. */
@@ -53,6 +54,8 @@ public:
     virtual bool updateNow() { return false; }
     /** Called by the frame before it closes. */
     virtual void onFrameClosed() {}
+    /** The loop that runs this frame's timers (see FrameTimerScope); null when the platform has none. */
+    virtual ITimerScheduler* getTimerScheduler() { return nullptr; }
 };
 
 } // namespace VSTGUI

@@ -6,6 +6,7 @@
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
 #include "vstgui/lib/option_menu_popup.h"
+#include "vstgui/lib/platform/frame_timer_scope.h"
 #include "vstgui/vstgui_init.h"
 #include "vstgui/x11/x11_frame_config.h"
 #include "x11host/display.h"
@@ -462,7 +463,20 @@ TEST_F(X11FrameTest, TimersOfTwoFramesStayOnTheirOwnLoops)
     ASSERT_TRUE(a.loop.runUntil([&] { return started != nullptr; }));
     EXPECT_EQ(a.loop.timerCount(), before + 1);
     EXPECT_EQ(b.loop.timerCount(), 0u);
+
+    // From outside any event handling a timer joins the frame opened last, unless its code names its frame.
+    auto plain = makeOwned<CVSTGUITimer>([](CVSTGUITimer*) {}, 1000);
+    EXPECT_EQ(b.loop.timerCount(), 1u);
+    SharedPointer<CVSTGUITimer> scoped;
+    {
+        FrameTimerScope scope(a.frame);
+        scoped = makeOwned<CVSTGUITimer>([](CVSTGUITimer*) {}, 1000);
+    }
+    EXPECT_EQ(a.loop.timerCount(), before + 2);
+    EXPECT_EQ(b.loop.timerCount(), 1u);
     a.close();
+    EXPECT_FALSE(scoped->isRunning());
+    EXPECT_TRUE(plain->isRunning());
     EXPECT_FALSE(started->isRunning());
     EXPECT_EQ(a.loop.timerCount(), 0u);
     EXPECT_EQ(b.loop.eventHandlerCount(), 1u);

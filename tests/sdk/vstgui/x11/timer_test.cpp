@@ -1,8 +1,10 @@
 // Timers on the manual loop and on a host's run loop: starting, stopping, periods, and which loop a timer
 // joins.
 #include "vstgui/lib/cvstguitimer.h"
+#include "vstgui/lib/platform/platform_factory.h"
 #include "vstgui/lib/platform/timer_scheduler.h"
 #include "vstgui/lib/testing/manual_timers.h"
+#include "vstgui/vstgui_init.h"
 #include "vstgui/x11/run_loop_timer_scheduler.h"
 #include "x11host/run_loop.h"
 
@@ -148,6 +150,28 @@ TEST_F(ManualTimerTest, ReleasingARunningTimerTakesItOffTheLoop)
     EXPECT_EQ(VSTGUI::Test::manualTimerCount(), 0u);
     VSTGUI::Test::advanceTimers(100);
     EXPECT_EQ(counter.fired, 0);
+}
+
+TEST_F(ManualTimerTest, PlatformFactoryTimersRunOnTheSameLoops)
+{
+    struct Callback : IPlatformTimerCallback
+    {
+        void fire() override { ++fired; }
+        int fired = 0;
+    } callback;
+    VSTGUI::init(nullptr);
+    {
+        auto timer = getPlatformFactory().createTimer(&callback);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_TRUE(timer->start(10));
+        VSTGUI::Test::advanceTimers(30);
+        EXPECT_EQ(callback.fired, 3);
+        EXPECT_TRUE(timer->stop());
+        EXPECT_FALSE(timer->stop());
+        EXPECT_TRUE(timer->start(5));
+    }
+    EXPECT_EQ(VSTGUI::Test::manualTimerCount(), 0u) << "a destroyed platform timer stops";
+    VSTGUI::exit();
 }
 
 // A scheduler that records what it is given, standing for a frame's loop.

@@ -1,0 +1,58 @@
+// Runs a fixed number of blocks of one benchmark scenario, for instruction counts under callgrind:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='kiv::bench::profiledBlock*'
+//            bench_processor_profile <no-midi|slow-ramp|busy> <product|pass-through> [blocks]
+// Every instruction collected belongs to one block (the output list's clearing and process), so the total
+// divided by the block count is the cost per block.
+#include "bench_rig.h"
+#include "pass_through_processor.h"
+
+#include "product/cc_lissor_processor.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace kiv::bench
+{
+
+// Not inlined, so that callgrind can collect exactly this.
+[[gnu::noinline]] void profiledBlock(BenchRig& rig)
+{
+    rig.process();
+}
+
+} // namespace kiv::bench
+
+int main(int argc, char** argv)
+{
+    using namespace kiv::bench;
+    if (argc < 3)
+    {
+        std::fprintf(stderr, "usage: %s <no-midi|slow-ramp|busy> <product|pass-through> [blocks]\n", argv[0]);
+        return 2;
+    }
+    const char* scenario = argv[1];
+    const bool product = std::strcmp(argv[2], "product") == 0;
+    const long blocks = argc > 3 ? std::strtol(argv[3], nullptr, 10) : 1000;
+    Steinberg::Vst::AudioEffect* processor =
+        product ? static_cast<Steinberg::Vst::AudioEffect*>(new qeb::cc_lissor::CcLissorProcessor())
+                : new PassThroughProcessor();
+    BenchRig rig(processor);
+    std::unique_ptr<SlowRampFeed> feed;
+    if (std::strcmp(scenario, "slow-ramp") == 0)
+        feed = std::make_unique<SlowRampFeed>(kBlock);
+    else if (std::strcmp(scenario, "busy") == 0)
+        fillBusyBlock(rig.block, 32, 16);
+    else
+        rig.block.prepare(kBlock);
+    for (long i = 0; i < blocks; ++i)
+    {
+        if (feed)
+            feed->beforeBlock(rig.block);
+        profiledBlock(rig);
+    }
+    std::printf("%s %s: %ld blocks of %d samples, %zu output events in the last\n", scenario, argv[2], blocks,
+                kBlock, rig.block.outputEvents().all().size());
+    return 0;
+}

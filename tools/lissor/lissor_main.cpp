@@ -14,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -159,10 +160,11 @@ int list(const std::string& bundle, bool all)
             continue;
         Steinberg::Vst::String128 value{};
         controller->getParamStringByValue(p.id, controller->getParamNormalized(p.id), value);
-        std::cout << "  " << p.id << (p.id >= 0x10000 ? " (0x" : "") << std::hex
-                  << (p.id >= 0x10000 ? p.id : 0) << std::dec << (p.id >= 0x10000 ? ")" : "") << "  \""
-                  << utf8(p.title) << "\"  steps " << p.stepCount << "  default " << p.defaultNormalizedValue
-                  << "  now \"" << utf8(value) << "\"" << (isHidden ? "  hidden" : "") << "\n";
+        char id[32];
+        std::snprintf(id, sizeof id, p.id >= 0x10000 ? "%u (0x%X)" : "%u", p.id, p.id);
+        std::cout << "  " << id << "  \"" << utf8(p.title) << "\"  steps " << p.stepCount << "  default "
+                  << p.defaultNormalizedValue << "  now \"" << utf8(value) << "\""
+                  << (isHidden ? "  hidden" : "") << "\n";
     }
     if (!all && hidden > 0)
         std::cout << "  ... and " << hidden << " hidden pass-through parameters (--all lists them)\n";

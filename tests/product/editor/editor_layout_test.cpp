@@ -24,11 +24,11 @@ namespace qeb::cc_lissor::test
 namespace
 {
 
+using kiv::editor_host::FrameInput;
 using kiv::gui::VectorControlBase;
-using kiv::gui::test::FrameInput;
 using kiv::host::HandlerCall;
 using kiv::host::HandlerCallKind;
-using Size = kiv::gui::test::TestPlugFrame::Resize;
+using Size = kiv::editor_host::PlugFrame::Resize;
 using VSTGUI::CRect;
 
 class EditorContent : public EditorRig
@@ -300,7 +300,7 @@ TEST_F(EditorMenu, Picking200ResizesOnceAndTheControllerSavesIt)
     pick(popup, 2);
     EXPECT_EQ(kiv::gui::test::shownMenu(frame()), nullptr);
     EXPECT_EQ(plugFrame.resizes, (std::vector<Size>{{1080, 388}}));
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), (Size{1080, 388}));
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{1080, 388}));
     EXPECT_EQ(frame()->getZoom(), 2.0);
     EXPECT_EQ(frame()->getViewSize().getWidth(), 1080);
     EXPECT_EQ(controller->uiScale(), 2.0);
@@ -340,7 +340,7 @@ TEST_F(EditorMenu, PickingTheMarkedEntryOrDismissingChangesNothing)
         FrameInput(frame()).key(VSTGUI::VirtualKey::Escape);
 
     EXPECT_TRUE(plugFrame.resizes.empty());
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), (Size{540, 194}));
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{540, 194}));
     EXPECT_EQ(controller->uiScale(), 1.0);
     EXPECT_EQ(savedScale(), before);
 }

@@ -47,12 +47,12 @@ protected:
     CcLissorEditor& editor() { return *static_cast<CcLissorEditor*>(view.get()); }
     VSTGUI::CFrame* frame() { return editor().getFrame(); }
 
-    kiv::gui::test::OffscreenWindows windows;
+    kiv::editor_host::OffscreenWindows windows;
     kiv::host::HostApplication host;
     kiv::host::RecordingComponentHandler handler;
     Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
     kiv::x11host::RunLoop runLoop;
-    kiv::gui::test::TestPlugFrame plugFrame{&runLoop};
+    kiv::editor_host::PlugFrame plugFrame{&runLoop};
     Steinberg::IPtr<Steinberg::IPlugView> view;
     // Stands for the host's window; offscreen frames do not look at it.
     int parent = 0;

@@ -21,7 +21,7 @@ namespace
 using Steinberg::kResultFalse;
 using Steinberg::kResultOk;
 using Steinberg::kResultTrue;
-using Size = kiv::gui::test::TestPlugFrame::Resize;
+using Size = kiv::editor_host::PlugFrame::Resize;
 
 Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaleSupport(Steinberg::IPlugView* view)
 {
@@ -42,9 +42,9 @@ TEST_P(EditorStoredScale, GivesTheNewViewItsSize)
 {
     controller->setUiScale(GetParam().stored);
     ASSERT_NE(create(), nullptr);
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), GetParam().size);
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), GetParam().size);
     ASSERT_TRUE(attach());
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), GetParam().size);
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), GetParam().size);
     EXPECT_TRUE(plugFrame.resizes.empty()) << "the scale was known when the view was made";
     EXPECT_EQ(frame()->getViewSize().getWidth(), GetParam().size.width);
     EXPECT_EQ(frame()->getViewSize().getHeight(), GetParam().size.height);
@@ -74,7 +74,7 @@ TEST_P(EditorBothScales, MultiplyIntoThePixelSizeAndTheFramesZoom)
     ASSERT_NE(create(), nullptr);
     ASSERT_TRUE(attach());
     ASSERT_EQ(scaleSupport(view)->setContentScaleFactor(GetParam().host), kResultOk);
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), GetParam().size);
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), GetParam().size);
     const double effective = static_cast<double>(GetParam().host) * GetParam().user;
     EXPECT_EQ(frame()->getZoom(), effective);
     EXPECT_EQ(frame()->getViewSize().getWidth(), GetParam().size.width);
@@ -101,7 +101,7 @@ TEST_F(EditorRig, RefusesScaleFactorsOutsideTheOpenRange)
     for (float factor : refused)
     {
         EXPECT_EQ(scaleSupport(view)->setContentScaleFactor(factor), kResultFalse) << factor;
-        EXPECT_EQ(kiv::gui::test::sizeOf(view), (Size{540, 194})) << factor;
+        EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{540, 194})) << factor;
         EXPECT_FALSE(editor().isResizePending()) << factor;
     }
     VSTGUI::Test::advanceTimers(50);
@@ -145,7 +145,7 @@ TEST_F(EditorRig, AFactorWhileDetachedResizesAtOnceAndTellsTheHostNothing)
 {
     ASSERT_NE(create(), nullptr);
     ASSERT_EQ(scaleSupport(view)->setContentScaleFactor(2.0f), kResultOk);
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), (Size{1080, 388}));
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{1080, 388}));
     VSTGUI::Test::advanceTimers(10);
     EXPECT_TRUE(plugFrame.resizes.empty()) << "no frame when the request came due";
     ASSERT_TRUE(attach());
@@ -157,7 +157,7 @@ TEST_F(EditorRig, WithoutAnIPlugFrameSizesChangeAndNothingIsScheduled)
 {
     ASSERT_NE(create(false), nullptr);
     ASSERT_EQ(scaleSupport(view)->setContentScaleFactor(1.5f), kResultOk);
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), (Size{810, 291}));
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{810, 291}));
     EXPECT_FALSE(editor().isResizePending());
     EXPECT_EQ(view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID), kResultFalse)
         << "no host run loop to open the window on";
@@ -181,7 +181,7 @@ TEST_F(EditorRig, AcceptsOnlyTheX11EmbedWindowType)
 
 TEST_F(EditorRig, AHostRunLoopIsNeededToOpen)
 {
-    kiv::gui::test::TestPlugFrame noLoop;
+    kiv::editor_host::PlugFrame noLoop;
     ASSERT_NE(create(false), nullptr);
     view->setFrame(&noLoop);
     EXPECT_EQ(view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID), kResultFalse);
@@ -238,11 +238,11 @@ TEST_F(EditorRig, RemovingLeavesNoTimerEvenWithAResizePending)
 TEST_F(EditorRig, AScaleRestoredAfterCreationIsAnnouncedWhenAttached)
 {
     ASSERT_NE(create(), nullptr);
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), (Size{540, 194}));
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{540, 194}));
     controller->setUiScale(1.5);
     ASSERT_TRUE(attach());
     EXPECT_EQ(plugFrame.resizes, (std::vector<Size>{{810, 291}}));
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), (Size{810, 291}));
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{810, 291}));
 }
 
 TEST_F(EditorRig, CannotBeResizedByTheHostAndOnSizeLeavesTheFrame)
@@ -252,7 +252,7 @@ TEST_F(EditorRig, CannotBeResizedByTheHostAndOnSizeLeavesTheFrame)
     EXPECT_EQ(view->canResize(), kResultFalse);
     Steinberg::ViewRect hostRect(0, 0, 300, 100);
     view->onSize(&hostRect);
-    EXPECT_EQ(kiv::gui::test::sizeOf(view), (Size{300, 100}));
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{300, 100}));
     EXPECT_EQ(frame()->getViewSize().getWidth(), 540);
     EXPECT_EQ(frame()->getViewSize().getHeight(), 194);
 }

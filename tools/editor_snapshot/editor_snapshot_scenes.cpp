@@ -1,0 +1,68 @@
+// CC Lissor's editor as pictures, made as a host makes the editor and drawn through the offscreen platform.
+#include "editor_snapshot_scenes.h"
+
+#include "editor_host.h"
+#include "host/host_application.h"
+#include "pluginterfaces/base/smartpointer.h"
+#include "product/cc_lissor_controller.h"
+#include "vstgui/lib/cframe.h"
+#include "vstgui/lib/offscreen/offscreen_platform_frame.h"
+#include "x11host/run_loop.h"
+
+#include <string>
+
+namespace kiv::editor_snapshot
+{
+
+namespace
+{
+
+using VSTGUI::OffscreenImage;
+
+// The menu button's centre in base units.
+constexpr double kMenuButtonX = 519;
+constexpr double kMenuButtonY = 15;
+
+OffscreenImage renderEditor(double scale, bool withMenu)
+{
+    host::HostApplication hostContext;
+    auto controller = Steinberg::owned(new qeb::cc_lissor::CcLissorController);
+    controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&hostContext));
+    controller->setUiScale(scale);
+
+    x11host::RunLoop runLoop;
+    editor_host::PlugFrame plugFrame(&runLoop);
+    editor_host::OffscreenWindows windows;
+    OffscreenImage image(1, 1);
+    {
+        auto view = Steinberg::owned(controller->createView(Steinberg::Vst::ViewType::kEditor));
+        int parent = 0;
+        if (view && view->setFrame(&plugFrame) == Steinberg::kResultTrue &&
+            view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID) == Steinberg::kResultOk)
+        {
+            VSTGUI::CFrame* frame = static_cast<qeb::cc_lissor::CcLissorEditor*>(view.get())->getFrame();
+            if (withMenu)
+                editor_host::FrameInput(frame).click(kMenuButtonX, kMenuButtonY);
+            image = VSTGUI::renderFrame(*frame);
+            view->removed();
+        }
+        if (view)
+            view->setFrame(nullptr);
+    }
+    controller->terminate();
+    return image;
+}
+
+} // namespace
+
+std::vector<gui::snapshots::Snapshot> renderEditorSnapshots()
+{
+    std::vector<gui::snapshots::Snapshot> result;
+    for (double scale : {1.0, 1.5, 2.0})
+        result.push_back(
+            {"editor_" + std::to_string(static_cast<int>(scale * 100)), renderEditor(scale, false)});
+    result.push_back({"editor_menu_100", renderEditor(1.0, true)});
+    return result;
+}
+
+} // namespace kiv::editor_snapshot

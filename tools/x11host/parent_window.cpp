@@ -120,6 +120,14 @@ void ParentWindow::focus(xcb_window_t other) const
 {
     if (conn == nullptr)
         return;
+    // Another client may have mapped the window a moment ago: focus needs it viewable.
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        auto attributes = attributesOf(conn, other);
+        if (!attributes || attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            break;
+        sync();
+    }
     xcb_set_input_focus(conn, XCB_INPUT_FOCUS_PARENT, other, XCB_CURRENT_TIME);
     sync();
 }

@@ -204,7 +204,8 @@ bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
     addOpenFrameScheduler(&timers);
     dirty = size;
     xcb_map_window(connection, window);
-    xcb_flush(connection);
+    // A round trip: the window is mapped when open returns, so that the host may focus or query it at once.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     collectQueuedEvents();
     return true;
 }

@@ -79,6 +79,19 @@ public:
         log.push_back({e.type, e.mousePosition, e.buttonState, e.modifiers, 0, {}, false, 0});
         e.consumed = true;
     }
+    void onMouseMoveEvent(MouseMoveEvent& e) override
+    {
+        log.push_back({e.type, e.mousePosition, e.buttonState, e.modifiers, 0, {}, false, 0});
+        e.consumed = true;
+    }
+    void onMouseEnterEvent(MouseEnterEvent& e) override
+    {
+        log.push_back({e.type, e.mousePosition, e.buttonState, e.modifiers, 0, {}, false, 0});
+    }
+    void onMouseExitEvent(MouseExitEvent& e) override
+    {
+        log.push_back({e.type, e.mousePosition, e.buttonState, e.modifiers, 0, {}, false, 0});
+    }
     void onMouseWheelEvent(MouseWheelEvent& e) override
     {
         log.push_back({e.type, e.mousePosition, {}, e.modifiers, 0, {}, false, e.deltaY});
@@ -279,8 +292,51 @@ TEST_F(X11FrameTest, ClickReachesTheViewAsDownAndUpInFrameCoordinates)
         EXPECT_EQ(down.where, CPoint(50, 40)) << zoom;
         EXPECT_TRUE(down.buttons.isLeft());
         EXPECT_TRUE(h.view->last(EventType::MouseUp)->buttons.isLeft());
-        EXPECT_EQ(h.view->log.front().type, EventType::MouseDown) << "down comes before up";
+        const auto first = std::find_if(
+            h.view->log.begin(), h.view->log.end(),
+            [](const Record& r) { return r.type == EventType::MouseDown || r.type == EventType::MouseUp; });
+        EXPECT_EQ(first->type, EventType::MouseDown) << "down comes before up";
     }
+}
+
+TEST_F(X11FrameTest, DragKeepsGoingToThePressedViewOutsideIt)
+{
+    auto& h = *host;
+    h.waitUntilDrawn();
+    h.input.moveTo(h.window, 50, 40);
+    h.input.pressButton(1);
+    h.input.moveTo(h.window, 170, 100); // outside the view, inside the frame
+    h.input.releaseButton(1);
+    ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::MouseUp) == 1; }));
+    const Record* move = h.view->last(EventType::MouseMove);
+    ASSERT_NE(move, nullptr) << "the pressed view hears the drag";
+    EXPECT_EQ(move->where, CPoint(170, 100));
+    EXPECT_TRUE(move->buttons.isLeft());
+    EXPECT_EQ(h.view->last(EventType::MouseUp)->where, CPoint(170, 100));
+}
+
+TEST_F(X11FrameTest, PointerEnteringAndLeavingTheViewAndTheWindow)
+{
+    auto& h = *host;
+    h.waitUntilDrawn();
+    h.input.moveTo(h.window, 5, 5);
+    h.input.moveTo(h.window, 60, 50);
+    ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::MouseEnter) == 1; }));
+    h.input.moveTo(h.parent.id(), 350, 250); // out of the frame's window into the host's
+    ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::MouseExit) == 1; }));
+    EXPECT_EQ(h.view->count(EventType::MouseEnter), 1);
+}
+
+TEST_F(X11FrameTest, UncoveredWindowIsRepaintedFromItsBackBuffer)
+{
+    auto& h = *host;
+    ASSERT_TRUE(h.waitUntilDrawn());
+    {
+        ParentWindow cover(400, 300);
+        ASSERT_TRUE(cover.valid());
+    }
+    h.parent.sync();
+    EXPECT_TRUE(h.waitUntilDrawn()) << "after the covering window went";
 }
 
 TEST_F(X11FrameTest, RightButtonAndWheel)
@@ -296,8 +352,11 @@ TEST_F(X11FrameTest, RightButtonAndWheel)
     h.input.releaseButton(5);
     ASSERT_TRUE(h.loop.runUntil([&] { return h.view->count(EventType::MouseWheel) == 2; }));
     EXPECT_TRUE(h.view->last(EventType::MouseDown)->buttons.isRight());
-    EXPECT_EQ(h.view->log[2].deltaY, 1.) << "button 4 scrolls up";
-    EXPECT_EQ(h.view->log[3].deltaY, -1.) << "button 5 scrolls down";
+    std::vector<double> wheel;
+    for (const auto& r : h.view->log)
+        if (r.type == EventType::MouseWheel)
+            wheel.push_back(r.deltaY);
+    EXPECT_EQ(wheel, (std::vector<double>{1., -1.})) << "button 4 scrolls up, button 5 down";
     EXPECT_EQ(h.view->count(EventType::MouseDown), 1) << "wheel buttons are no presses";
 }
 

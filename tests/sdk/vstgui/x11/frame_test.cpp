@@ -13,10 +13,9 @@
 #include "x11host/parent_window.h"
 #include "x11host/run_loop.h"
 #include "x11host/synthetic_input.h"
-#include "x11host/window_capture.h"
+#include "x11host/window_image.h"
 
 #include <X11/keysym.h>
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -164,21 +163,7 @@ struct Host
         const OffscreenImage expected = renderFrame(*frame);
         return compareImages(screenshot(), expected, tolerance);
     }
-    OffscreenImage screenshot()
-    {
-        auto captured = kiv::x11host::captureWindow(parent.connection(), window);
-        if (!captured)
-            return OffscreenImage(1, 1);
-        OffscreenImage image(cairo_image_surface_get_width(captured.get()),
-                             cairo_image_surface_get_height(captured.get()));
-        cairo_t* cr = cairo_create(image.getSurface());
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, captured.get(), 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(image.getSurface());
-        return image;
-    }
+    OffscreenImage screenshot() { return kiv::x11host::windowImage(parent.connection(), window); }
     // Base coordinates of the frame to window pixels.
     int16_t px(CCoord base) const { return static_cast<int16_t>(base * frame->getZoom()); }
 

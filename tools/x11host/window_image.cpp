@@ -1,0 +1,28 @@
+// A window's screenshot as the VSTGUI layer's offscreen image, for comparing a window with an offscreen
+// rendering.
+#include "x11host/window_image.h"
+
+#include "x11host/window_capture.h"
+
+#include <cairo.h>
+
+namespace kiv::x11host
+{
+
+VSTGUI::OffscreenImage windowImage(xcb_connection_t* connection, xcb_window_t window)
+{
+    auto captured = captureWindow(connection, window);
+    if (!captured)
+        return VSTGUI::OffscreenImage(1, 1);
+    VSTGUI::OffscreenImage image(cairo_image_surface_get_width(captured.get()),
+                                 cairo_image_surface_get_height(captured.get()));
+    cairo_t* cr = cairo_create(image.getSurface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, captured.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image.getSurface());
+    return image;
+}
+
+} // namespace kiv::x11host

@@ -225,6 +225,12 @@ private:
             abandonAttach();
             return Steinberg::kResultFalse;
         }
+        // A request made while detached moves to the loop of the window that now exists.
+        if (resizeTimer)
+        {
+            resizeTimer->stop();
+            resizeTimer->start();
+        }
         syncTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer>(
             [this](VSTGUI::CVSTGUITimer*)
             {

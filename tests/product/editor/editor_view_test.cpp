@@ -153,6 +153,18 @@ TEST_F(EditorRig, AFactorWhileDetachedResizesAtOnceAndTellsTheHostNothing)
     EXPECT_EQ(frame()->getViewSize().getWidth(), 1080);
 }
 
+TEST_F(EditorRig, AFactorJustBeforeAttachingReachesTheHostOnce)
+{
+    ASSERT_NE(create(), nullptr);
+    ASSERT_EQ(scaleSupport(view)->setContentScaleFactor(1.25f), kResultOk);
+    ASSERT_TRUE(attach());
+    EXPECT_TRUE(plugFrame.resizes.empty());
+    VSTGUI::Test::advanceTimers(1);
+    EXPECT_EQ(plugFrame.resizes, (std::vector<Size>{{675, 243}}));
+    VSTGUI::Test::advanceTimers(50);
+    EXPECT_EQ(plugFrame.resizes.size(), 1u);
+}
+
 TEST_F(EditorRig, WithoutAnIPlugFrameSizesChangeAndNothingIsScheduled)
 {
     ASSERT_NE(create(false), nullptr);

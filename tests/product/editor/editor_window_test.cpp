@@ -1,0 +1,235 @@
+// CC Lissor's editor in a real X11 window of a host: opened through IPlugView::attached on the host's run
+// loop, driven by synthetic input, compared with its offscreen picture, and removed without a trace.
+#include "editor_host.h"
+#include "editor_test_support.h"
+#include "framework/gui/vector_view_base.h"
+#include "host/component_handler.h"
+#include "host/host_application.h"
+#include "pluginterfaces/base/smartpointer.h"
+#include "product/cc_lissor_controller.h"
+#include "product/cc_lissor_params.h"
+#include "vstgui/lib/cframe.h"
+#include "vstgui/lib/offscreen/offscreen_platform_frame.h"
+#include "vstgui/lib/option_menu_popup.h"
+#include "x11host/display.h"
+#include "x11host/parent_window.h"
+#include "x11host/run_loop.h"
+#include "x11host/synthetic_input.h"
+#include "x11host/window_capture.h"
+
+#include <X11/keysym.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qeb::cc_lissor::test
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using kiv::host::HandlerCallKind;
+using VSTGUI::OffscreenImage;
+
+// The window is drawn through the server, the offscreen picture in memory: antialiased edges and glyphs may
+// differ by a few steps of a channel.
+constexpr int kTolerance = 16;
+
+OffscreenImage screenshot(const kiv::x11host::ParentWindow& parent, xcb_window_t window)
+{
+    auto captured = kiv::x11host::captureWindow(parent.connection(), window);
+    if (!captured)
+        return OffscreenImage(1, 1);
+    OffscreenImage image(cairo_image_surface_get_width(captured.get()),
+                         cairo_image_surface_get_height(captured.get()));
+    cairo_t* cr = cairo_create(image.getSurface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, captured.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image.getSurface());
+    return image;
+}
+
+class EditorWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!kiv::x11host::displayAvailable())
+            GTEST_SKIP() << "no X display";
+        kiv::gui::VectorViewBase::initialiseToolkit(nullptr);
+        parent = std::make_unique<kiv::x11host::ParentWindow>(1100, 400);
+        ASSERT_TRUE(parent->valid());
+        input = std::make_unique<kiv::x11host::SyntheticInput>(parent->connection());
+        ASSERT_TRUE(input->available()) << "the server offers no XTest";
+        ASSERT_EQ(controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
+                  Steinberg::kResultOk);
+        controller->setComponentHandler(&handler);
+    }
+    void TearDown() override
+    {
+        if (view)
+        {
+            view->removed();
+            view->setFrame(nullptr);
+        }
+        view = nullptr;
+        controller->terminate();
+    }
+
+    bool open(double uiScale = 1.0)
+    {
+        controller->setUiScale(uiScale);
+        view = Steinberg::owned(controller->createView("editor"));
+        if (!view || view->setFrame(&plugFrame) != Steinberg::kResultTrue ||
+            view->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID) !=
+                Steinberg::kResultOk)
+            return false;
+        window = static_cast<xcb_window_t>(
+            reinterpret_cast<uintptr_t>(frame()->getPlatformFrame()->getPlatformRepresentation()));
+        return window != XCB_WINDOW_NONE;
+    }
+    VSTGUI::CFrame* frame() { return static_cast<CcLissorEditor*>(view.get())->getFrame(); }
+    CcLissorEditor& editor() { return *static_cast<CcLissorEditor*>(view.get()); }
+    int16_t px(double base) { return static_cast<int16_t>(base * frame()->getZoom()); }
+    int64_t mismatches()
+    {
+        const OffscreenImage expected = VSTGUI::renderFrame(*frame());
+        const auto difference = VSTGUI::compareImages(screenshot(*parent, window), expected, kTolerance);
+        return difference.sameSize ? difference.mismatchedPixels : -1;
+    }
+    bool waitUntilDrawn()
+    {
+        return runLoop.runUntil([&] { return mismatches() == 0; }, 5000ms);
+    }
+
+    kiv::host::HostApplication host;
+    kiv::host::RecordingComponentHandler handler;
+    Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
+    kiv::x11host::RunLoop runLoop;
+    kiv::editor_host::PlugFrame plugFrame{&runLoop};
+    std::unique_ptr<kiv::x11host::ParentWindow> parent;
+    std::unique_ptr<kiv::x11host::SyntheticInput> input;
+    Steinberg::IPtr<Steinberg::IPlugView> view;
+    xcb_window_t window = XCB_WINDOW_NONE;
+};
+
+TEST_F(EditorWindow, OpensAsAChildWindowOnTheHostsLoopAndLooksLikeItsOffscreenPicture)
+{
+    for (double scale : {1.0, 2.0})
+    {
+        SCOPED_TRACE(scale);
+        ASSERT_TRUE(open(scale));
+        EXPECT_EQ(parent->children(), std::vector<xcb_window_t>{window});
+        int16_t x = -1, y = -1;
+        uint16_t width = 0, height = 0;
+        ASSERT_TRUE(parent->geometry(window, x, y, width, height));
+        EXPECT_EQ(width, 540 * scale);
+        EXPECT_EQ(height, 194 * scale);
+        EXPECT_EQ(runLoop.eventHandlerCount(), 1u) << "the window's connection";
+        EXPECT_GE(runLoop.timerCount(), 1u) << "the poll";
+        EXPECT_TRUE(waitUntilDrawn()) << mismatches() << " pixels differ";
+        view->removed();
+        view->setFrame(nullptr);
+        view = nullptr;
+    }
+}
+
+TEST_F(EditorWindow, ThePollCarriesAutomationIntoTheWindow)
+{
+    ASSERT_TRUE(open());
+    VSTGUI::CControl* slider = editor().getControls().at(3);
+    controller->setParamNormalized(kInstantWindowId, 100.0 / 127.0);
+    EXPECT_TRUE(runLoop.runUntil([&] { return slider->getValue() == static_cast<float>(100.0 / 127.0); }));
+    EXPECT_TRUE(waitUntilDrawn()) << "the window shows the new value";
+}
+
+TEST_F(EditorWindow, ADragOnTheRampKnobReachesTheComponentHandler)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitUntilDrawn());
+    input->moveTo(window, px(166), px(96));
+    input->pressButton(1);
+    input->moveTo(window, px(166), px(82));
+    input->moveTo(window, px(166), px(68));
+    input->releaseButton(1);
+    ASSERT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 1; }));
+    const auto& calls = handler.calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls.front().kind, HandlerCallKind::BeginEdit);
+    EXPECT_EQ(calls.back().kind, HandlerCallKind::EndEdit);
+    for (const auto& call : calls)
+    {
+        EXPECT_EQ(call.id, kRampId);
+        if (call.kind == HandlerCallKind::PerformEdit)
+        {
+            EXPECT_EQ(call.value, static_cast<double>(static_cast<float>(call.value))) << "a float widened";
+        }
+    }
+    EXPECT_EQ(handler.calls()[calls.size() - 2].value, static_cast<double>(5.0f / 15.0f))
+        << "28 of the 200 units up";
+    EXPECT_EQ(controller->getParamNormalized(kRampId), static_cast<double>(5.0f / 15.0f));
+}
+
+TEST_F(EditorWindow, AClickOnTheMenuButtonOpensTheScaleMenuAndAChoiceResizesTheWindow)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitUntilDrawn());
+    input->click(window, px(519), px(15));
+    ASSERT_TRUE(runLoop.runUntil([&] { return kiv::gui::test::shownMenu(frame()) != nullptr; }));
+    EXPECT_TRUE(waitUntilDrawn()) << "the open menu is drawn in the window";
+    const VSTGUI::CRect row = kiv::gui::test::shownMenu(frame())->getEntryRect(1);
+    input->click(window, px(row.getCenter().x), px(row.getCenter().y));
+    ASSERT_TRUE(runLoop.runUntil([&] { return !plugFrame.resizes.empty(); }));
+    EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{810, 291}}));
+    EXPECT_EQ(controller->uiScale(), 1.5);
+    parent->sync();
+    int16_t x = -1, y = -1;
+    uint16_t width = 0, height = 0;
+    ASSERT_TRUE(runLoop.runUntil(
+        [&] { return parent->geometry(window, x, y, width, height) && width == 810 && height == 291; }));
+    EXPECT_TRUE(waitUntilDrawn()) << mismatches() << " pixels differ";
+}
+
+TEST_F(EditorWindow, AHostScaleSetJustBeforeAttachingIsAnnouncedFromTheHostsLoop)
+{
+    view = Steinberg::owned(controller->createView("editor"));
+    ASSERT_TRUE(view);
+    view->setFrame(&plugFrame);
+    Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaling(view);
+    ASSERT_EQ(scaling->setContentScaleFactor(2.0f), Steinberg::kResultOk);
+    ASSERT_EQ(view->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
+              Steinberg::kResultOk);
+    EXPECT_TRUE(runLoop.runUntil([&] { return !plugFrame.resizes.empty(); }, 1000ms));
+    EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{1080, 388}}));
+}
+
+TEST_F(EditorWindow, RemovingLeavesNoWindowTimerDescriptorOrReference)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitUntilDrawn());
+    Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaling(view);
+    ASSERT_EQ(scaling->setContentScaleFactor(1.25f), Steinberg::kResultOk); // a deferred request pending
+    const xcb_window_t gone = window;
+    EXPECT_EQ(view->removed(), Steinberg::kResultOk);
+    parent->sync();
+    EXPECT_TRUE(parent->children().empty());
+    EXPECT_FALSE(parent->windowExists(gone));
+    EXPECT_EQ(runLoop.eventHandlerCount(), 0u);
+    EXPECT_EQ(runLoop.timerCount(), 0u);
+    EXPECT_EQ(runLoop.referenceCount(), 0);
+    const uint64_t callsBefore = runLoop.timerCallCount();
+    runLoop.runFor(50ms);
+    EXPECT_EQ(runLoop.timerCallCount(), callsBefore);
+    EXPECT_TRUE(plugFrame.resizes.empty());
+
+    // And it opens again in the same host window.
+    EXPECT_EQ(view->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
+              Steinberg::kResultOk);
+    EXPECT_EQ(parent->children().size(), 1u);
+}
+
+} // namespace
+} // namespace qeb::cc_lissor::test

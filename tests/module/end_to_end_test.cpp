@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -206,9 +208,19 @@ TEST_P(RampTest, ChannelOneCc11To127RampsOneValuePerInterval)
     EXPECT_EQ(out, ramp(0, 0, 127, c.interval));
 }
 
+std::string rampCaseName(const ::testing::TestParamInfo<RampTest::ParamType>& info)
+{
+    std::string name = std::get<0>(info.param).name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name + "_blocks_of_" + std::to_string(std::get<1>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Tempi, RampTest,
                          ::testing::Combine(::testing::ValuesIn(kRampCases),
-                                            ::testing::Values(512, 37, 4096)));
+                                            ::testing::Values(512, 37, 4096)),
+                         rampCaseName);
 
 TEST(EndToEndTest, ChannelPolicyThroughTheMapping)
 {

@@ -175,8 +175,7 @@ bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
                                XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
                                    XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
                                    XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
-                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
-                                   XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE};
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE};
     auto cookie = xcb_create_window_checked(
         connection, XCB_COPY_FROM_PARENT, candidate, parent, 0, 0, static_cast<uint16_t>(size.getWidth()),
         static_cast<uint16_t>(size.getHeight()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, mask,
@@ -559,9 +558,6 @@ void Frame::handleEvent(xcb_generic_event_t* event, xcb_generic_event_t* next)
     case XCB_EXPOSE:
         handleExpose(*reinterpret_cast<xcb_expose_event_t*>(event));
         break;
-    case XCB_CONFIGURE_NOTIFY:
-        handleConfigure(*reinterpret_cast<xcb_configure_notify_event_t*>(event));
-        break;
     case XCB_MAPPING_NOTIFY:
         if (keySymbols != nullptr)
             xcb_refresh_keyboard_mapping(keySymbols, reinterpret_cast<xcb_mapping_notify_event_t*>(event));
@@ -699,19 +695,6 @@ void Frame::handleExpose(const xcb_expose_event_t& event)
     if (event.window != window)
         return;
     exposed.unite(CRect(event.x, event.y, event.x + event.width, event.y + event.height));
-}
-
-void Frame::handleConfigure(const xcb_configure_notify_event_t& event)
-{
-    if (event.window != window)
-        return;
-    const CRect newSize(0, 0, event.width, event.height);
-    if (newSize == size)
-        return;
-    // Someone else resized the window (the host): the frame follows.
-    size = newSize;
-    dirty = size;
-    callback->platformOnSizeChanged(size);
 }
 
 } // namespace VSTGUI::X11

@@ -62,7 +62,6 @@ private:
     void handleCrossing(const xcb_enter_notify_event_t& event, bool enter);
     void handleKey(const xcb_key_press_event_t& event, bool press, bool repeatFollows);
     void handleExpose(const xcb_expose_event_t& event);
-    void handleConfigure(const xcb_configure_notify_event_t& event);
 
     /** Takes the events that a round trip has read off the socket into the connection's queue: the host's
         loop only watches the socket, so they are handled from the redraw timer. */

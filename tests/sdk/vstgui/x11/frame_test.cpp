@@ -460,6 +460,9 @@ TEST_F(X11FrameTest, ScreenshotMatchesTheOffscreenRendering)
             << "zoom " << zoom << ", largest channel difference " << d.maxChannelDelta;
         // Almost every pixel is the same exactly.
         const ImageDifference exact = h.difference(0);
+        std::printf("zoom %g: %lld of %d pixels differ from the offscreen rendering, by at most %d\n", zoom,
+                    static_cast<long long>(exact.mismatchedPixels), static_cast<int>(200 * 120 * zoom * zoom),
+                    exact.maxChannelDelta);
         EXPECT_LE(exact.mismatchedPixels, static_cast<int64_t>(200 * 120 * zoom * zoom / 50)) << zoom;
         if (const char* dir = std::getenv("VSTGUI_X11_SNAPSHOT_DIR"))
         {
@@ -484,12 +487,16 @@ TEST_F(X11FrameTest, SizeFollowsSetSize)
 {
     auto& h = *host;
     h.frame->setSize(320, 180);
+    h.frame->setSize(260, 150); // the last of quick changes holds
+    h.loop.runFor(30ms);
     h.parent.sync();
     int16_t x, y;
     uint16_t width, height;
     ASSERT_TRUE(h.parent.geometry(h.window, x, y, width, height));
-    EXPECT_EQ(width, 320);
-    EXPECT_EQ(height, 180);
+    EXPECT_EQ(width, 260);
+    EXPECT_EQ(height, 150);
+    EXPECT_EQ(h.frame->getViewSize(), CRect(0, 0, 260, 150));
+    EXPECT_TRUE(h.waitUntilDrawn());
 }
 
 TEST_F(X11FrameTest, TimersOfTwoFramesStayOnTheirOwnLoops)

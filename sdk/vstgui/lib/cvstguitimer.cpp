@@ -52,12 +52,14 @@ bool CVSTGUITimer::setFireTime(uint32_t newFireTime)
     if (fireTime == newFireTime)
         return true;
     fireTime = newFireTime;
-    if (scheduler != nullptr)
-    {
-        stop();
-        return start();
-    }
-    return true;
+    if (scheduler == nullptr)
+        return true;
+    // A running timer stays on its loop with the new period.
+    ITimerScheduler* loop = scheduler;
+    loop->removeTimer(this);
+    if (!loop->addTimer(this, fireTime))
+        scheduler = nullptr;
+    return scheduler != nullptr;
 }
 
 void CVSTGUITimer::fire()

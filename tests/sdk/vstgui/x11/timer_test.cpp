@@ -272,6 +272,22 @@ TEST_F(RunLoopTimerTest, RunningTimersAreRegisteredWithTheirPeriod)
     EXPECT_EQ(loop.timerCount(), 0u);
 }
 
+TEST_F(RunLoopTimerTest, NewPeriodKeepsTheTimerOnItsLoop)
+{
+    X11::RunLoopTimerScheduler scheduler(&loop);
+    Counter counter;
+    SharedPointer<CVSTGUITimer> timer;
+    {
+        TimerSchedulerScope scope(&scheduler);
+        timer = counter.make(1000);
+    }
+    EXPECT_TRUE(timer->setFireTime(2));
+    EXPECT_EQ(loop.timerCount(), 1u);
+    EXPECT_EQ(VSTGUI::Test::manualTimerCount(), 0u);
+    EXPECT_TRUE(loop.runUntil([&] { return counter.fired >= 2; }));
+    timer->stop();
+}
+
 TEST_F(RunLoopTimerTest, RemoveAllUnregistersEveryTimerAndStopsThem)
 {
     Counter counter;

@@ -27,11 +27,16 @@ template <typename Hook> bool runHook(Hook hook) noexcept
     }
 }
 
+// A first entry whose start fails does not count: the host does not exit after a failed entry, and the next
+// entry (the library may stay loaded) tries the start again.
 bool enterModule() noexcept
 {
-    if (++moduleCounter == 1)
-        return runHook(InitModule);
-    return true;
+    if (++moduleCounter != 1)
+        return true;
+    if (runHook(InitModule))
+        return true;
+    moduleCounter = 0;
+    return false;
 }
 
 // An unbalanced exit answers false and leaves the count at 0, so that the next entry still starts the module.
@@ -71,7 +76,10 @@ bool ModuleEntry(void* sharedLibraryHandle)
 {
     if (moduleCounter == 0)
         moduleHandle = sharedLibraryHandle;
-    return enterModule();
+    const bool result = enterModule();
+    if (moduleCounter == 0)
+        moduleHandle = nullptr;
+    return result;
 }
 
 bool ModuleExit()

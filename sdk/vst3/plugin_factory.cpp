@@ -6,6 +6,19 @@
 namespace Steinberg
 {
 
+namespace
+{
+
+// The SDK's text copy fills a field without a terminating zero when the text is as long as the field or
+// longer; hosts read the fields as C strings, so the last byte is always made a zero (the text is cut one
+// shorter).
+template <size_t N> void terminate(char8 (&field)[N])
+{
+    field[N - 1] = 0;
+}
+
+} // namespace
+
 tresult PLUGIN_API PluginFactory::queryInterface(const TUID iid, void** obj)
 {
     if (!obj)
@@ -34,6 +47,9 @@ tresult PLUGIN_API PluginFactory::getFactoryInfo(PFactoryInfo* result)
     PFactoryInfo filled(info.vendor ? info.vendor : "", info.url ? info.url : "",
                         info.email ? info.email : "", info.flags);
     filled.flags = info.flags;
+    terminate(filled.vendor);
+    terminate(filled.url);
+    terminate(filled.email);
     *result = filled;
     return kResultOk;
 }
@@ -55,7 +71,10 @@ tresult PLUGIN_API PluginFactory::getClassInfo(int32 index, PClassInfo* result)
     const PluginFactoryClass* c = entry(index);
     if (!c || !result || !c->cid)
         return kInvalidArgument;
-    *result = PClassInfo(c->cid->toTUID(), c->cardinality, c->category, c->name);
+    PClassInfo filled(c->cid->toTUID(), c->cardinality, c->category, c->name);
+    terminate(filled.category);
+    terminate(filled.name);
+    *result = filled;
     return kResultOk;
 }
 
@@ -64,9 +83,16 @@ tresult PLUGIN_API PluginFactory::getClassInfo2(int32 index, PClassInfo2* result
     const PluginFactoryClass* c = entry(index);
     if (!c || !result || !c->cid)
         return kInvalidArgument;
-    *result =
-        PClassInfo2(c->cid->toTUID(), c->cardinality, c->category, c->name, static_cast<int32>(c->classFlags),
-                    c->subCategories, c->vendor, c->version, c->sdkVersion);
+    PClassInfo2 filled(c->cid->toTUID(), c->cardinality, c->category, c->name,
+                       static_cast<int32>(c->classFlags), c->subCategories, c->vendor, c->version,
+                       c->sdkVersion);
+    terminate(filled.category);
+    terminate(filled.name);
+    terminate(filled.subCategories);
+    terminate(filled.vendor);
+    terminate(filled.version);
+    terminate(filled.sdkVersion);
+    *result = filled;
     return kResultOk;
 }
 

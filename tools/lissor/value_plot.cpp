@@ -133,8 +133,8 @@ void drawSeries(cairo_t* cr, const Frame& f, const Series& s, int controller)
 void drawLegend(cairo_t* cr, const Frame& f, const std::vector<Series>& series)
 {
     cairo_set_font_size(cr, 13);
-    const double rowHeight = 20, width = 230;
-    const double x = f.right - width - 12, y = f.top + 12;
+    const double rowHeight = 20, width = 190;
+    const double x = f.right + 16, y = f.top; // beside the plot, so it hides no data
     cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
     cairo_rectangle(cr, x, y, width, rowHeight * static_cast<double>(series.size()) + 12);
     cairo_fill_preserve(cr);
@@ -180,7 +180,7 @@ void writeValuePlot(const std::string& path, const MidiSequence& input, const Mi
     for (const MidiSequence* s : {&input, &output})
         for (const MidiMessage& m : s->messages)
             duration = std::max(duration, m.seconds);
-    const Frame frame{80.0, 56.0, options.width - 24.0, options.height - 64.0, duration};
+    const Frame frame{80.0, 56.0, options.width - 230.0, options.height - 64.0, duration};
 
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

@@ -15,10 +15,8 @@
 #include "x11host/parent_window.h"
 #include "x11host/run_loop.h"
 #include "x11host/synthetic_input.h"
-#include "x11host/window_capture.h"
 
 #include <X11/keysym.h>
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,22 +33,6 @@ using VSTGUI::OffscreenImage;
 // The window is drawn through the server, the offscreen picture in memory: antialiased edges and glyphs may
 // differ by a few steps of a channel.
 constexpr int kTolerance = 16;
-
-OffscreenImage screenshot(const kiv::x11host::ParentWindow& parent, xcb_window_t window)
-{
-    auto captured = kiv::x11host::captureWindow(parent.connection(), window);
-    if (!captured)
-        return OffscreenImage(1, 1);
-    OffscreenImage image(cairo_image_surface_get_width(captured.get()),
-                         cairo_image_surface_get_height(captured.get()));
-    cairo_t* cr = cairo_create(image.getSurface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, captured.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(image.getSurface());
-    return image;
-}
 
 class EditorWindow : public testing::Test
 {
@@ -97,7 +79,8 @@ protected:
     int64_t mismatches()
     {
         const OffscreenImage expected = VSTGUI::renderFrame(*frame());
-        const auto difference = VSTGUI::compareImages(screenshot(*parent, window), expected, kTolerance);
+        const auto difference = VSTGUI::compareImages(
+            kiv::gui::test::windowPicture(parent->connection(), window), expected, kTolerance);
         return difference.sameSize ? difference.mismatchedPixels : -1;
     }
     bool waitUntilDrawn()

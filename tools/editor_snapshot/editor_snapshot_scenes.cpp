@@ -62,6 +62,7 @@ std::vector<gui::snapshots::Snapshot> renderEditorSnapshots()
         result.push_back(
             {"editor_" + std::to_string(static_cast<int>(scale * 100)), renderEditor(scale, false)});
     result.push_back({"editor_menu_100", renderEditor(1.0, true)});
+    result.push_back({"editor_menu_200", renderEditor(2.0, true)});
     return result;
 }
 

@@ -46,7 +46,7 @@ protected:
 TEST_F(EditorSnapshots, AreTheWholeEditorAtEachScale)
 {
     EXPECT_EQ(family, "Roboto");
-    ASSERT_EQ(rendered->size(), 4u);
+    ASSERT_EQ(rendered->size(), 5u);
     const struct
     {
         const char* name;
@@ -55,7 +55,8 @@ TEST_F(EditorSnapshots, AreTheWholeEditorAtEachScale)
     } sizes[] = {{"editor_100", 540, 194},
                  {"editor_150", 810, 291},
                  {"editor_200", 1080, 388},
-                 {"editor_menu_100", 540, 194}};
+                 {"editor_menu_100", 540, 194},
+                 {"editor_menu_200", 1080, 388}};
     for (const auto& s : sizes)
     {
         EXPECT_EQ(find(s.name).getWidth(), s.width) << s.name;

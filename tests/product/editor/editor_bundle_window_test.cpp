@@ -8,6 +8,7 @@
 #include "x11host/parent_window.h"
 #include "x11host/run_loop.h"
 #include "x11host/synthetic_input.h"
+#include "x11host/window_image.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"
@@ -79,7 +80,7 @@ TEST(EditorBundleWindow, OpensInTheHostsWindowDrawsTakesADragAndLeavesNothing)
     EXPECT_TRUE(runLoop.runUntil(
         [&]
         {
-            const auto picture = kiv::gui::test::windowPicture(parent.connection(), window);
+            const auto picture = kiv::x11host::windowImage(parent.connection(), window);
             return showsTheEditorsBackground(picture) && brightTitlePixels(picture) > 50;
         }))
         << "the window shows the editor";

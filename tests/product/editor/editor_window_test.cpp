@@ -15,6 +15,7 @@
 #include "x11host/parent_window.h"
 #include "x11host/run_loop.h"
 #include "x11host/synthetic_input.h"
+#include "x11host/window_image.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -79,8 +80,8 @@ protected:
     int64_t mismatches()
     {
         const OffscreenImage expected = VSTGUI::renderFrame(*frame());
-        const auto difference = VSTGUI::compareImages(
-            kiv::gui::test::windowPicture(parent->connection(), window), expected, kTolerance);
+        const auto difference = VSTGUI::compareImages(kiv::x11host::windowImage(parent->connection(), window),
+                                                      expected, kTolerance);
         return difference.sameSize ? difference.mismatchedPixels : -1;
     }
     bool waitUntilDrawn()

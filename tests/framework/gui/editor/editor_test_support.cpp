@@ -4,9 +4,6 @@
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/option_menu_popup.h"
 #include "vstgui/lib/testing/recording_draw_context.h"
-#include "x11host/window_capture.h"
-
-#include <cairo.h>
 
 namespace kiv::gui::test
 {
@@ -50,22 +47,6 @@ std::vector<ShownEntry> drawnEntries(OptionMenuPopup& popup)
     for (size_t i = 0; i < entries.size(); ++i)
         entries[i].dimmed = colours[i] != colours.front();
     return entries;
-}
-
-OffscreenImage windowPicture(xcb_connection_t* connection, xcb_window_t window)
-{
-    auto captured = x11host::captureWindow(connection, window);
-    if (!captured)
-        return OffscreenImage(1, 1);
-    OffscreenImage image(cairo_image_surface_get_width(captured.get()),
-                         cairo_image_surface_get_height(captured.get()));
-    cairo_t* cr = cairo_create(image.getSurface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, captured.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(image.getSurface());
-    return image;
 }
 
 } // namespace kiv::gui::test

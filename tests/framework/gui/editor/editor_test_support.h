@@ -2,9 +2,6 @@
 #pragma once
 
 #include "editor_host.h"
-#include "vstgui/lib/offscreen/offscreen_image.h"
-
-#include <xcb/xcb.h>
 
 #include <string>
 #include <vector>
@@ -30,8 +27,5 @@ struct ShownEntry
     bool dimmed{false};
 };
 std::vector<ShownEntry> drawnEntries(VSTGUI::OptionMenuPopup& popup);
-
-// A window's contents now, as the server shows them; a 1 × 1 picture when the window cannot be read.
-VSTGUI::OffscreenImage windowPicture(xcb_connection_t* connection, xcb_window_t window);
 
 } // namespace kiv::gui::test

@@ -133,6 +133,31 @@ TEST_F(OfflineRenderTest, ParametersSetBeforeTheFirstBlockApply)
     EXPECT_EQ(select(passed.output, everything), select(passed.input, everything));
 }
 
+TEST(OfflineRenderTempoTest, EachBlockCarriesTheTempoOfTheFilesTempoMap)
+{
+    // 60 BPM, then 120 BPM from 10 s; a slow ramp to 127 at 0 s and one back to 0 at 16 s, after a quiet
+    // spell.
+    MidiSequence in;
+    in.tempi = {{0.0, 0.0, 60.0}, {10.0, 10.0, 120.0}};
+    in.durationSeconds = 20.0;
+    in.messages = {{0.0, -1, MidiKind::ControlChange, 0, 11, 127},
+                   {16.0, -1, MidiKind::ControlChange, 0, 11, 0}};
+    kiv::host::PluginModule module(KIV_MODULE_PATH);
+    ASSERT_TRUE(module.ok()) << module.error();
+    kiv::host::PluginInstance plugin(module.factory(), kiv::host::InstanceSetup{});
+    ASSERT_TRUE(plugin.ok()) << plugin.error();
+    RenderOptions options;
+    options.sampleRate = 48000.0; // the instance's default set-up
+    options.tailSeconds = 3.0;
+    const Summary summary = summarize(in, renderOffline(plugin, in, options).output);
+    ASSERT_EQ(summary.ramps.size(), 2u);
+    // 48000 * 60 / 60 * 4 / 127 = 1511.8 samples; at 120 BPM 755.9.
+    EXPECT_NEAR((summary.ramps[0].endSeconds - summary.ramps[0].startSeconds) / 126 * 48000.0, 1511.0, 1e-6);
+    EXPECT_NEAR((summary.ramps[1].endSeconds - summary.ramps[1].startSeconds) / 126 * 48000.0, 755.0, 1e-6);
+    EXPECT_EQ(summary.ramps[1].from, 127);
+    EXPECT_EQ(summary.ramps[1].to, 0);
+}
+
 TEST_F(OfflineRenderTest, ThePlotIsAPictureOfTheAskedSize)
 {
     const std::filesystem::path png =

@@ -21,7 +21,7 @@ int32_t EventHub::clampOffset(int32_t offset) const
     return std::clamp(offset, 0, std::max(0, blockSampleCount - 1));
 }
 
-bool EventHub::nextEvent(MidiEvent& out)
+bool EventHub::nextEventAfterChanges(MidiEvent& out)
 {
     if (inputReadPosition < input.size())
     {
@@ -33,7 +33,7 @@ bool EventHub::nextEvent(MidiEvent& out)
     return false;
 }
 
-void EventHub::pushOutputEvent(const MidiEvent& e)
+void EventHub::pushLimitedOutputEvent(const MidiEvent& e)
 {
     MidiEvent limited = e;
     if (limitOutputEvent(limited, blockSampleCount))
@@ -55,7 +55,7 @@ void EventHub::readInputs(ProcessData& data, const ParamRegistry& registry)
     if (data.inputParameterChanges != nullptr)
         readParameterChanges(data.inputParameterChanges, registry);
 
-    input.sortByOffsetOriginArrival();
+    input.sort(sortScratch);
     changes.sortByOffsetArrival();
     for (int32_t i = 0; i < registry.count(); ++i)
         if (blockOffsets[i] >= 0 && dispatcher != nullptr)
@@ -87,7 +87,7 @@ void EventHub::prepareParamState(const ParamRegistry& registry)
 {
     for (; preparedParams < registry.count(); ++preparedParams)
         triggerMemory[preparedParams] = registry.entry(preparedParams).normalizedDefault;
-    std::fill(std::begin(blockOffsets), std::end(blockOffsets), -1);
+    std::fill(blockOffsets, blockOffsets + registry.count(), -1); // only registered entries are read
 }
 
 void EventHub::readParameterChanges(IParameterChanges* changesIn, const ParamRegistry& registry)
@@ -138,9 +138,10 @@ template <class F> void forEachPoint(IParamValueQueue& queue, int32_t& budget, F
 
 void EventHub::readHiddenPoints(IParamValueQueue& queue, const CcMapRow& row, int32_t& budget)
 {
+    const HiddenPointDecoder decoder(row);
     forEachPoint(queue, budget,
                  [&](int32_t offset, double v)
-                 { input.admit(decodeHiddenPoint(row, clampOffset(offset), v), MidiOrigin::Parameter); });
+                 { input.admit(decoder.decode(clampOffset(offset), v), MidiOrigin::Parameter); });
 }
 
 void EventHub::readProductPoints(IParamValueQueue& queue, int32_t index, const ParamRegistry& registry,
@@ -212,11 +213,6 @@ void EventHub::deliverChangesUpTo(int32_t sampleOffset)
     }
 }
 
-void EventHub::deliverAllChanges()
-{
-    deliverChangesUpTo(INT32_MAX);
-}
-
 void EventHub::flushWithoutPosition()
 {
     input.clear();
@@ -230,7 +226,7 @@ void EventHub::writeOutputs(ProcessData& data)
     deliverAllChanges();
     if (data.outputEvents != nullptr)
     {
-        output.sortByOffsetArrival();
+        output.sort(sortScratch);
         for (int32_t i = 0; i < output.size(); ++i)
         {
             Event e = toHostEvent(output[i]);

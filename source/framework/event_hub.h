@@ -3,6 +3,7 @@
 
 #include "framework/cc_map_exchange.h"
 #include "framework/midi_event.h"
+#include "framework/midi_event_conversion.h"
 #include "framework/midi_queue.h"
 #include "framework/param_change_queue.h"
 #include "framework/param_dispatcher.h"
@@ -28,11 +29,25 @@ public:
     EventHub(const EventHub&) = delete;
     EventHub& operator=(const EventHub&) = delete;
 
-    // Product side, inside processBlock.
+    // Product side, inside processBlock; called once per event, so the common paths are inline.
     // Delivers the due parameter changes first, then hands out the next input event.
-    bool nextEvent(MidiEvent& out);
+    bool nextEvent(MidiEvent& out)
+    {
+        if (changes.pending())
+            return nextEventAfterChanges(out);
+        if (inputReadPosition >= input.size())
+            return false;
+        out = input[inputReadPosition++];
+        return true;
+    }
     // Checks and limits the event, then admits it to the output queue.
-    void pushOutputEvent(const MidiEvent& e);
+    void pushOutputEvent(const MidiEvent& e)
+    {
+        if (fitsOutputUnchanged(e, blockSampleCount))
+            output.admit(e, MidiOrigin::Event);
+        else
+            pushLimitedOutputEvent(e);
+    }
     Steinberg::int32 blockSamples() const { return blockSampleCount; }
     // The offset of the change being delivered right now, -1 at all other times.
     Steinberg::int32 currentChangeOffset() const { return deliveringOffset; }
@@ -58,6 +73,8 @@ public:
     const CcMapExchange& controllerMap() const { return ccMap; }
 
 private:
+    bool nextEventAfterChanges(MidiEvent& out);
+    void pushLimitedOutputEvent(const MidiEvent& e);
     void readHostEvents(Steinberg::Vst::IEventList* events);
     void readParameterChanges(Steinberg::Vst::IParameterChanges* changesIn, const ParamRegistry& registry);
     void readHiddenPoints(Steinberg::Vst::IParamValueQueue& queue, const CcMapRow& row, int32_t& budget);
@@ -66,12 +83,17 @@ private:
     void prepareParamState(const ParamRegistry& registry);
     void deliverChange(const ParamChange& change, int32_t offsetShown);
     void deliverChangesUpTo(int32_t sampleOffset);
-    void deliverAllChanges();
+    void deliverAllChanges()
+    {
+        if (changes.pending())
+            deliverChangesUpTo(INT32_MAX);
+    }
     int32_t clampOffset(int32_t offset) const;
 
     MidiQueue input;
     int32_t inputReadPosition = 0;
     MidiQueue output;
+    MidiEvent sortScratch[MidiQueue::kCapacity]; // shared by both queues' sorts
     int32_t blockSampleCount = 0;
     CcMapExchange ccMap;
     ParamChangeQueue changes;

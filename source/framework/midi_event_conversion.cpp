@@ -19,16 +19,6 @@ uint8_t channelOfHost(Steinberg::int16 channel)
     return static_cast<uint8_t>(std::min<uint16_t>(unsignedChannel, 255));
 }
 
-// 0 at or below 0 (and for NaN), full at or above 1, otherwise the nearest step.
-uint16_t unitToSteps(double v, uint16_t full)
-{
-    if (!(v > 0.0))
-        return 0;
-    if (v >= 1.0)
-        return full;
-    return static_cast<uint16_t>(v * full + 0.5);
-}
-
 } // namespace
 
 uint16_t scaleUnitToMidi(float x)
@@ -75,28 +65,25 @@ bool convertHostEvent(const Event& in, MidiEvent& out)
     }
 }
 
-MidiEvent decodeHiddenPoint(const CcMapRow& row, int32_t sampleOffset, double value)
+HiddenPointDecoder::HiddenPointDecoder(const CcMapRow& row)
 {
-    MidiEvent e;
-    e.sampleOffset = sampleOffset;
-    e.channel = row.channel;
+    proto.channel = row.channel;
     if (row.source == kSourcePitchBend)
     {
-        e.kind = MidiEventKind::PitchBend;
-        e.data1 = unitToSteps(value, 16383);
+        proto.kind = MidiEventKind::PitchBend;
+        scaledField = &MidiEvent::data1;
+        full = 16383;
     }
     else if (row.source == kSourcePressure)
     {
-        e.kind = MidiEventKind::ChannelPressure;
-        e.data1 = unitToSteps(value, 127);
+        proto.kind = MidiEventKind::ChannelPressure;
+        scaledField = &MidiEvent::data1;
     }
     else
     {
-        e.kind = MidiEventKind::ControlChange;
-        e.data1 = static_cast<uint16_t>(row.source);
-        e.value = unitToSteps(value, 127);
+        proto.kind = MidiEventKind::ControlChange;
+        proto.data1 = static_cast<uint16_t>(row.source);
     }
-    return e;
 }
 
 bool limitOutputEvent(MidiEvent& e, int32_t blockSamples)

@@ -1,4 +1,4 @@
-// Queueing and ordering of the block's product parameter changes.
+// Ordering of the block's product parameter changes when they were not pushed in order.
 #include "framework/param_change_queue.h"
 
 #include <algorithm>
@@ -6,23 +6,7 @@
 namespace kiv
 {
 
-bool ParamChangeQueue::push(int32_t sampleOffset, Steinberg::Vst::ParamID id, double value,
-                            ParamDelivery delivery)
-{
-    if (count >= kCapacity)
-        return false;
-    changes[count++] = ParamChange{sampleOffset, id, value, delivery, arrivalCounter++};
-    return true;
-}
-
-void ParamChangeQueue::clear()
-{
-    count = 0;
-    readPosition = 0;
-    arrivalCounter = 0;
-}
-
-void ParamChangeQueue::sortByOffsetArrival()
+void ParamChangeQueue::sortOutOfOrder()
 {
     std::sort(changes, changes + count,
               [](const ParamChange& a, const ParamChange& b)
@@ -31,6 +15,7 @@ void ParamChangeQueue::sortByOffsetArrival()
                       return a.sampleOffset < b.sampleOffset;
                   return a.arrival < b.arrival;
               });
+    ordered = true;
 }
 
 } // namespace kiv

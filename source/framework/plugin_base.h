@@ -103,7 +103,9 @@ private:
     // Steps 3 to 8 of a block; false for a parameter flush, whose audio is not touched.
     bool runBlock(Steinberg::Vst::ProcessData& data)
     {
-        if (stateDirty.exchange(false, std::memory_order_acquire))
+        // A plain load first: the exchange is a locked instruction, and the flag is almost never raised.
+        if (stateDirty.load(std::memory_order_relaxed) &&
+            stateDirty.exchange(false, std::memory_order_acquire))
             redeliverStoredValues(*this);
         EventHub& blockHub = hub();
         blockHub.readInputs(data, registry);

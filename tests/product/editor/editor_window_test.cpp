@@ -190,6 +190,27 @@ TEST_F(EditorWindow, AHostScaleSetJustBeforeAttachingIsAnnouncedFromTheHostsLoop
     EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{1080, 388}}));
 }
 
+TEST_F(EditorWindow, AWindowThatCannotOpenLeavesNothingOfTheAttempt)
+{
+    view = Steinberg::owned(controller->createView("editor"));
+    ASSERT_TRUE(view);
+    view->setFrame(&plugFrame);
+    void* noSuchWindow = reinterpret_cast<void*>(uintptr_t{0x7fffff});
+    EXPECT_EQ(view->attached(noSuchWindow, Steinberg::kPlatformTypeX11EmbedWindowID),
+              Steinberg::kResultFalse);
+    EXPECT_EQ(frame(), nullptr);
+    EXPECT_EQ(editor().getMenuButton(), nullptr);
+    EXPECT_TRUE(editor().getControls().empty());
+    EXPECT_FALSE(editor().isSyncRunning());
+    EXPECT_EQ(runLoop.eventHandlerCount(), 0u);
+    EXPECT_EQ(runLoop.timerCount(), 0u);
+    EXPECT_EQ(runLoop.referenceCount(), 0);
+    // The same view opens in a window that exists.
+    EXPECT_EQ(view->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
+              Steinberg::kResultOk);
+    EXPECT_EQ(editor().getControls().size(), 4u);
+}
+
 TEST_F(EditorWindow, RemovingLeavesNoWindowTimerDescriptorOrReference)
 {
     ASSERT_TRUE(open());

@@ -21,37 +21,31 @@ int32_t channelCount(const AudioBusBuffers& bus)
     return bus.numChannels;
 }
 
-Steinberg::uint64 silenceBit(int32_t channel)
-{
-    return channel < 64 ? (Steinberg::uint64{1} << channel) : 0;
-}
-
 // Copies the channels the input has (keeping their silence bits) and silences the rest; answers the
-// output's silence flags. in is null when there is no input bus (inChannels is then 0).
+// output's silence flags. in is null when there is no input bus (inChannels is then 0). The silence bit
+// walks up with the channel and drops out past channel 63, which has none.
 template <class Sample>
 Steinberg::uint64 passChannels(Sample** out, int32_t outChannels, Sample* const* in, int32_t inChannels,
                                Steinberg::uint64 inSilence, size_t bytes)
 {
     Steinberg::uint64 silence = 0;
-    const int32_t copied = std::min(inChannels, outChannels);
-    for (int32_t i = 0; i < copied; ++i)
+    Steinberg::uint64 bit = 1;
+    for (int32_t i = 0; i < outChannels; ++i, bit <<= 1)
     {
-        if (in[i] == nullptr)
+        Sample* dst = out[i];
+        const Sample* src = i < inChannels ? in[i] : nullptr;
+        if (src != nullptr)
         {
-            if (out[i] != nullptr && bytes > 0)
-                std::memset(out[i], 0, bytes);
-            silence |= silenceBit(i);
-            continue;
+            if (dst != nullptr && dst != src && bytes > 0)
+                std::memmove(dst, src, bytes);
+            silence |= inSilence & bit;
         }
-        if (out[i] != nullptr && out[i] != in[i] && bytes > 0)
-            std::memmove(out[i], in[i], bytes);
-        silence |= inSilence & silenceBit(i);
-    }
-    for (int32_t i = std::max(copied, 0); i < outChannels; ++i)
-    {
-        if (out[i] != nullptr && bytes > 0)
-            std::memset(out[i], 0, bytes);
-        silence |= silenceBit(i);
+        else
+        {
+            if (dst != nullptr && bytes > 0)
+                std::memset(dst, 0, bytes);
+            silence |= bit;
+        }
     }
     return silence;
 }

@@ -8,6 +8,7 @@
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace kiv
@@ -49,28 +50,27 @@ void EventHub::readInputs(ProcessData& data, const ParamRegistry& registry)
     deliveringOffset = -1;
     blockSampleCount = std::max(0, data.numSamples);
 
-    readHostEvents(data.inputEvents);
+    // Most blocks carry neither events nor changes: one count each, and the readers are not entered.
+    if (data.inputEvents != nullptr)
+        if (const int32_t n = data.inputEvents->getEventCount(); n > 0)
+            readHostEvents(*data.inputEvents, std::min(n, kMaxHostEvents));
     ccMap.takeStaged();
     prepareParamState(registry);
     if (data.inputParameterChanges != nullptr)
-        readParameterChanges(data.inputParameterChanges, registry);
+        if (const int32_t q = data.inputParameterChanges->getParameterCount(); q > 0)
+            readParameterChanges(*data.inputParameterChanges, std::min(q, kMaxParamQueues), registry);
 
     input.sort(sortScratch);
     changes.sortByOffsetArrival();
-    for (int32_t i = 0; i < registry.count(); ++i)
-        if (blockOffsets[i] >= 0 && dispatcher != nullptr)
-            dispatcher->onBlockParamChange(registry.entry(i).id, blockValues[i]);
+    deliverBlockValues(registry);
 }
 
-void EventHub::readHostEvents(IEventList* events)
+void EventHub::readHostEvents(IEventList& events, int32_t n)
 {
-    if (events == nullptr)
-        return;
-    const int32_t n = std::min<int32_t>(events->getEventCount(), kMaxHostEvents);
     for (int32_t i = 0; i < n; ++i)
     {
         Event e{};
-        if (events->getEvent(i, e) != kResultOk)
+        if (events.getEvent(i, e) != kResultOk)
             continue;
         if (e.type == Event::kLegacyMIDICCOutEvent)
             continue;
@@ -87,16 +87,25 @@ void EventHub::prepareParamState(const ParamRegistry& registry)
 {
     for (; preparedParams < registry.count(); ++preparedParams)
         triggerMemory[preparedParams] = registry.entry(preparedParams).normalizedDefault;
-    std::fill(blockOffsets, blockOffsets + registry.count(), -1); // only registered entries are read
+    blockValueEntries = 0; // every block offset is -1 again
 }
 
-void EventHub::readParameterChanges(IParameterChanges* changesIn, const ParamRegistry& registry)
+void EventHub::deliverBlockValues(const ParamRegistry& registry)
 {
-    const int32_t q = std::min<int32_t>(changesIn->getParameterCount(), kMaxParamQueues);
+    // Lowest bit first is registry order.
+    for (uint64_t pending = blockValueEntries; pending != 0 && dispatcher != nullptr; pending &= pending - 1)
+    {
+        const int index = std::countr_zero(pending);
+        dispatcher->onBlockParamChange(registry.entry(index).id, blockValues[index]);
+    }
+}
+
+void EventHub::readParameterChanges(IParameterChanges& changesIn, int32_t q, const ParamRegistry& registry)
+{
     int32_t budget = kPointBudget;
     for (int32_t qi = 0; qi < q; ++qi)
     {
-        IParamValueQueue* queue = changesIn->getParameterData(qi);
+        IParamValueQueue* queue = changesIn.getParameterData(qi);
         if (queue == nullptr)
             continue;
         const ParamID id = queue->getParameterId();
@@ -156,12 +165,16 @@ void EventHub::readProductPoints(IParamValueQueue& queue, int32_t index, const P
                      switch (entry.delivery)
                      {
                      case ParamDelivery::Block:
-                         if (offset >= blockOffsets[index])
+                     {
+                         const uint64_t bit = uint64_t{1} << index;
+                         if ((blockValueEntries & bit) == 0 || offset >= blockOffsets[index])
                          {
+                             blockValueEntries |= bit;
                              blockOffsets[index] = offset;
                              blockValues[index] = v;
                          }
                          break;
+                     }
                      case ParamDelivery::Trigger:
                      {
                          const double previous = triggerMemory[index];
@@ -224,7 +237,7 @@ void EventHub::flushWithoutPosition()
 void EventHub::writeOutputs(ProcessData& data)
 {
     deliverAllChanges();
-    if (data.outputEvents != nullptr)
+    if (data.outputEvents != nullptr && output.size() > 0)
     {
         output.sort(sortScratch);
         for (int32_t i = 0; i < output.size(); ++i)

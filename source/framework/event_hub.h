@@ -75,12 +75,16 @@ public:
 private:
     bool nextEventAfterChanges(MidiEvent& out);
     void pushLimitedOutputEvent(const MidiEvent& e);
-    void readHostEvents(Steinberg::Vst::IEventList* events);
-    void readParameterChanges(Steinberg::Vst::IParameterChanges* changesIn, const ParamRegistry& registry);
+    // The first n events of the list, n > 0.
+    void readHostEvents(Steinberg::Vst::IEventList& events, int32_t n);
+    // The first q queues of the changes, q > 0.
+    void readParameterChanges(Steinberg::Vst::IParameterChanges& changesIn, int32_t q,
+                              const ParamRegistry& registry);
     void readHiddenPoints(Steinberg::Vst::IParamValueQueue& queue, const CcMapRow& row, int32_t& budget);
     void readProductPoints(Steinberg::Vst::IParamValueQueue& queue, int32_t index,
                            const ParamRegistry& registry, int32_t& budget);
     void prepareParamState(const ParamRegistry& registry);
+    void deliverBlockValues(const ParamRegistry& registry);
     void deliverChange(const ParamChange& change, int32_t offsetShown);
     void deliverChangesUpTo(int32_t sampleOffset);
     void deliverAllChanges()
@@ -97,8 +101,12 @@ private:
     int32_t blockSampleCount = 0;
     CcMapExchange ccMap;
     ParamChangeQueue changes;
+    // The block's last Block point per entry; an offset counts only while the entry's bit is set in
+    // blockValueEntries (a block offset of -1 otherwise), so a block starts with one store, not a loop.
     double blockValues[ParamRegistry::kCapacity] = {};
     int32_t blockOffsets[ParamRegistry::kCapacity] = {};
+    uint64_t blockValueEntries = 0;
+    static_assert(ParamRegistry::kCapacity <= 64, "one bit per registry entry");
     double triggerMemory[ParamRegistry::kCapacity] = {};
     int32_t preparedParams = 0; // registry entries whose trigger memory holds their default
     int32_t deliveringOffset = -1;

@@ -67,10 +67,8 @@ int32_t MidiQueue::findRuns()
     return runs;
 }
 
-void MidiQueue::sort(MidiEvent* scratch)
+void MidiQueue::sortRuns(MidiEvent* scratch)
 {
-    if (count < 2)
-        return;
     int32_t runCount = findRuns();
     MidiEvent* from = events;
     MidiEvent* to = scratch;

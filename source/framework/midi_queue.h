@@ -42,9 +42,14 @@ public:
     // host events and each group keeps its arrival order. The product's output events all have one
     // origin, so for them this is (offset, push order). A queue in order costs one look at each event;
     // one of k ascending runs costs log2(k) merge passes through scratch, which holds kCapacity events.
-    void sort(MidiEvent* scratch);
+    void sort(MidiEvent* scratch)
+    {
+        if (count > 1)
+            sortRuns(scratch);
+    }
 
 private:
+    void sortRuns(MidiEvent* scratch);
     bool admitsWhenNearlyFull(const MidiEvent& event) const;
     // Notes where each ascending run starts; answers their number.
     int32_t findRuns();

@@ -8,6 +8,10 @@
 #include "run_loop_handler.h"
 #include "x11_frame_config.h"
 
+#if VSTGUI_X11_HAS_XKB
+#include "detectable_auto_repeat.h"
+#endif
+
 #include <cairo-xcb.h>
 #include <cairo.h>
 #include <xcb/xcb_keysyms.h>
@@ -190,6 +194,10 @@ bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
     const uint32_t gcValues[] = {0};
     xcb_create_gc(connection, gc, window, XCB_GC_GRAPHICS_EXPOSURES, gcValues);
     keySymbols = xcb_key_symbols_alloc(connection);
+#if VSTGUI_X11_HAS_XKB
+    // Where the server cannot, the release-and-press pairs of auto-repeat are told apart below.
+    vstguiEnableDetectableAutoRepeat(connection);
+#endif
 
     eventHandler = new EventHandler(this);
     if (runLoop->registerEventHandler(eventHandler, xcb_get_file_descriptor(connection)) !=
@@ -371,7 +379,7 @@ void Frame::redrawTimerFired()
 {
     cancelRedraw();
     TimerSchedulerScope scope(&timers);
-    if (!backlog.empty())
+    if (!backlog.empty() || heldRelease)
         dispatchEvents();
     else
         drawDirty();
@@ -474,6 +482,10 @@ void Frame::dispatchEvents()
     TimerSchedulerScope scope(&timers);
     dispatching = true;
     std::deque<EventPtr> pending;
+    // A release held back at the last turn is decided now, whatever follows it.
+    const xcb_generic_event_t* decideRelease = heldRelease.get();
+    if (heldRelease)
+        backlog.push_front(std::move(heldRelease));
     for (;;)
     {
         // Events that round trips queued are older than those still on the socket. Everything that has
@@ -503,12 +515,21 @@ void Frame::dispatchEvents()
             if (responseType(event.get()) == XCB_MOTION_NOTIFY && !pending.empty() &&
                 responseType(pending.front().get()) == XCB_MOTION_NOTIFY)
                 continue;
+            if (responseType(event.get()) == XCB_KEY_RELEASE && pending.empty() &&
+                event.get() != decideRelease)
+            {
+                heldRelease = std::move(event);
+                scheduleRedraw();
+                continue;
+            }
             handleEvent(event.get(), pending.empty() ? nullptr : pending.front().get());
             if (!*alive_)
                 return;
         }
     }
     dispatching = false;
+    if (heldRelease)
+        scheduleRedraw();
     if (xcb_connection_has_error(connection) != 0 && eventHandler != nullptr)
     {
         // The server went away: nothing more will come through this descriptor.
@@ -545,12 +566,13 @@ void Frame::handleEvent(xcb_generic_event_t* event, xcb_generic_event_t* next)
     case XCB_KEY_RELEASE:
     {
         const auto& release = *reinterpret_cast<xcb_key_press_event_t*>(event);
-        // Auto-repeat arrives as a release and a press of the same key at the same time.
+        // Auto-repeat arrives as a release and a press of the same key at the same moment.
         bool repeatFollows = false;
         if (next != nullptr && responseType(next) == XCB_KEY_PRESS)
         {
             const auto& press = *reinterpret_cast<xcb_key_press_event_t*>(next);
-            repeatFollows = press.detail == release.detail && press.time == release.time;
+            // The server stamps the two separately: its clock may tick between them.
+            repeatFollows = press.detail == release.detail && press.time - release.time <= 1;
         }
         handleKey(release, false, repeatFollows);
         break;

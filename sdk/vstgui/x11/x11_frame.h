@@ -45,7 +45,8 @@ public:
 
     /** Handles what the connection has received; called when its descriptor is readable. */
     void dispatchEvents();
-    /** Draws what is marked for redraw; called by the redraw timer. */
+    /** Draws what is marked for redraw and handles events that no readable descriptor announces (queued by
+        round trips, or a key release held back for one turn); called by the redraw timer. */
     void redrawTimerFired();
 
 private:
@@ -100,6 +101,8 @@ private:
     bool dispatching{false};
     using EventPtr = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
     std::deque<EventPtr> backlog;
+    // A key release that arrived last: the press of an auto-repeat pair may follow in the next read.
+    EventPtr heldRelease{nullptr, &std::free};
 
     std::bitset<256> keysDown;
     xcb_timestamp_t lastPressTime{0};

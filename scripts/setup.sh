@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # our VSTGUI layer: drawing, text, fonts, X11 windows
   libcairo2-dev libpango1.0-dev libfontconfig-dev fontconfig
-  libxcb1-dev libxcb-xtest0-dev libxcb-keysyms1-dev libx11-xcb-dev
+  libxcb1-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev libx11-xcb-dev
   # the fonts the bundle carries
   fonts-roboto-unhinted
   # tools: command lines, moduleinfo.json, MIDI files

@@ -17,6 +17,7 @@
 #include "vstgui/lib/coptionmenu.h"
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/icontrollistener.h"
+#include "vstgui/lib/platform/frame_timer_scope.h"
 #include "vstgui/lib/vstguieditorinterface.h"
 
 #include <new>
@@ -225,6 +226,8 @@ private:
             abandonAttach();
             return Steinberg::kResultFalse;
         }
+        // This view's timers run on its own window's loop, never on another editor's that opened later.
+        const VSTGUI::FrameTimerScope ownLoop(frame);
         // A request made while detached moves to the loop of the window that now exists.
         if (resizeTimer)
         {
@@ -293,6 +296,8 @@ private:
         stopTimer(resizeTimer);
         if (plugFrame == nullptr)
             return;
+        // Host calls arrive outside this view's events: the timer must still join this view's loop.
+        const VSTGUI::FrameTimerScope ownLoop(frame);
         resizeTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer>(
             [this](VSTGUI::CVSTGUITimer*)
             {

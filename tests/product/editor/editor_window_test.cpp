@@ -190,6 +190,37 @@ TEST_F(EditorWindow, AHostScaleSetJustBeforeAttachingIsAnnouncedFromTheHostsLoop
     EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{1080, 388}}));
 }
 
+// Hosts give every plug-in instance its own run loop. A host call into the editor opened first must not put
+// its timer on the loop of an editor that opened later: closing that one would take the request with it.
+TEST_F(EditorWindow, AHostScaleChangeOfTheOlderOfTwoEditorsRunsOnItsOwnLoop)
+{
+    ASSERT_TRUE(open());
+    kiv::x11host::RunLoop secondLoop;
+    kiv::editor_host::PlugFrame secondPlugFrame{&secondLoop};
+    Steinberg::IPtr<CcLissorController> secondController = Steinberg::owned(new CcLissorController);
+    ASSERT_EQ(secondController->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
+              Steinberg::kResultOk);
+    Steinberg::IPtr<Steinberg::IPlugView> second = Steinberg::owned(secondController->createView("editor"));
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->setFrame(&secondPlugFrame), Steinberg::kResultTrue);
+    ASSERT_EQ(second->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
+              Steinberg::kResultOk);
+    const std::size_t secondLoopTimers = secondLoop.timerCount();
+
+    Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaling(view);
+    ASSERT_EQ(scaling->setContentScaleFactor(1.5f), Steinberg::kResultOk);
+    EXPECT_EQ(secondLoop.timerCount(), secondLoopTimers) << "the request joined the other editor's loop";
+
+    // The other editor goes away first; the request still reaches the first editor's host.
+    second->removed();
+    second->setFrame(nullptr);
+    second = nullptr;
+    secondController->terminate();
+    EXPECT_TRUE(runLoop.runUntil([&] { return !plugFrame.resizes.empty(); }, 1000ms));
+    EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{810, 291}}));
+    EXPECT_TRUE(secondPlugFrame.resizes.empty());
+}
+
 TEST_F(EditorWindow, AWindowThatCannotOpenLeavesNothingOfTheAttempt)
 {
     view = Steinberg::owned(controller->createView("editor"));

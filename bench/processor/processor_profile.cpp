@@ -1,8 +1,9 @@
 // Runs a fixed number of blocks of one benchmark scenario, for instruction counts under callgrind:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='kiv::bench::profiledBlock*'
-//            bench_processor_profile <no-midi|slow-ramp|busy> <product|pass-through> [blocks]
+//            bench_processor_profile <no-midi|slow-ramp|busy> <product|pass-through> [blocks] [samples]
 // Every instruction collected belongs to one block (the output list's clearing and process), so the total
-// divided by the block count is the cost per block.
+// divided by the block count is the cost per block. Busy blocks always have 512 samples; the others
+// kBlock unless samples says otherwise (up to kMaxBlock), to show what idle samples cost.
 #include "bench_rig.h"
 #include "pass_through_processor.h"
 
@@ -29,23 +30,30 @@ int main(int argc, char** argv)
     using namespace kiv::bench;
     if (argc < 3)
     {
-        std::fprintf(stderr, "usage: %s <no-midi|slow-ramp|busy> <product|pass-through> [blocks]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <no-midi|slow-ramp|busy> <product|pass-through> [blocks] [samples]\n",
+                     argv[0]);
         return 2;
     }
     const char* scenario = argv[1];
     const bool product = std::strcmp(argv[2], "product") == 0;
     const long blocks = argc > 3 ? std::strtol(argv[3], nullptr, 10) : 1000;
+    const auto samples = argc > 4 ? static_cast<Steinberg::int32>(std::strtol(argv[4], nullptr, 10)) : kBlock;
+    if (samples < 1 || samples > kMaxBlock)
+    {
+        std::fprintf(stderr, "samples: 1 to %d\n", kMaxBlock);
+        return 2;
+    }
     Steinberg::Vst::AudioEffect* processor =
         product ? static_cast<Steinberg::Vst::AudioEffect*>(new qeb::cc_lissor::CcLissorProcessor())
                 : new PassThroughProcessor();
     BenchRig rig(processor);
     std::unique_ptr<SlowRampFeed> feed;
     if (std::strcmp(scenario, "slow-ramp") == 0)
-        feed = std::make_unique<SlowRampFeed>(kBlock);
+        feed = std::make_unique<SlowRampFeed>(samples);
     else if (std::strcmp(scenario, "busy") == 0)
         fillBusyBlock(rig.block, 32, 16);
     else
-        rig.block.prepare(kBlock);
+        rig.block.prepare(samples);
     for (long i = 0; i < blocks; ++i)
     {
         if (feed)
@@ -53,6 +61,6 @@ int main(int argc, char** argv)
         profiledBlock(rig);
     }
     std::printf("%s %s: %ld blocks of %d samples, %zu output events in the last\n", scenario, argv[2], blocks,
-                kBlock, rig.block.outputEvents().all().size());
+                static_cast<int>(rig.block.data().numSamples), rig.block.outputEvents().all().size());
     return 0;
 }

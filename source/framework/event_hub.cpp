@@ -234,19 +234,14 @@ void EventHub::flushWithoutPosition()
         deliverChange(changes.take(), -1);
 }
 
-void EventHub::writeOutputs(ProcessData& data)
+void EventHub::writeHostEvents(IEventList& events)
 {
-    deliverAllChanges();
-    if (data.outputEvents != nullptr && output.size() > 0)
+    output.sort(sortScratch);
+    for (int32_t i = 0; i < output.size(); ++i)
     {
-        output.sort(sortScratch);
-        for (int32_t i = 0; i < output.size(); ++i)
-        {
-            Event e = toHostEvent(output[i]);
-            data.outputEvents->addEvent(e);
-        }
+        Event e = toHostEvent(output[i]);
+        events.addEvent(e);
     }
-    output.clear();
 }
 
 } // namespace kiv

@@ -58,7 +58,14 @@ public:
     // into the change queue, sorts both and delivers the block's Block values.
     void readInputs(Steinberg::Vst::ProcessData& data, const ParamRegistry& registry);
     // Delivers what the product did not reach, writes the output queue to the host and empties it.
-    void writeOutputs(Steinberg::Vst::ProcessData& data);
+    // Inline, so that a block without output costs a few tests.
+    void writeOutputs(Steinberg::Vst::ProcessData& data)
+    {
+        deliverAllChanges();
+        if (data.outputEvents != nullptr && output.size() > 0)
+            writeHostEvents(*data.outputEvents);
+        output.clear();
+    }
     // A block of 0 samples: drops the input events and delivers every change without a position.
     void flushWithoutPosition();
     void clearOutputEvents() { output.clear(); }
@@ -74,6 +81,8 @@ public:
 
 private:
     bool nextEventAfterChanges(MidiEvent& out);
+    // Sorts the output queue and adds each event to the host's list; a failing addEvent is ignored.
+    void writeHostEvents(Steinberg::Vst::IEventList& events);
     void pushLimitedOutputEvent(const MidiEvent& e);
     // The first n events of the list, n > 0.
     void readHostEvents(Steinberg::Vst::IEventList& events, int32_t n);

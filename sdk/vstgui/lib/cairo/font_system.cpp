@@ -1,22 +1,74 @@
-// The font system: a fontconfig configuration (system fonts plus added folders) behind one pango font map.
+// The font system: the process's fontconfig configuration for the system's fonts, one small configuration per
+// added folder, and drawing's own configuration with its pango font map, made on first drawing.
 #include "font_system.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
-#include <memory>
-#include <vector>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <strings.h>
+#include <unordered_set>
 
 namespace VSTGUI::Cairo
 {
 
 namespace
 {
-std::unique_ptr<FontSystem>& current()
+
+struct ConfigDeleter
 {
-    static std::unique_ptr<FontSystem> system;
-    return system;
+    void operator()(FcConfig* config) const
+    {
+        if (config)
+            FcConfigDestroy(config);
+    }
+};
+using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+
+struct FontMapDeleter
+{
+    void operator()(PangoFontMap* map) const
+    {
+        if (map)
+            g_object_unref(map);
+    }
+};
+using FontMapPtr = std::unique_ptr<PangoFontMap, FontMapDeleter>;
+
+// A folder as read: a changed folder (a new font file changes its time) is read again.
+struct FolderStamp
+{
+    std::string path;
+    std::filesystem::file_time_type time;
+    bool operator==(const FolderStamp&) const = default;
+};
+
+FolderStamp stampOf(const std::string& folder)
+{
+    std::error_code error;
+    return {folder, std::filesystem::last_write_time(folder, error)};
+}
+
+// No font folders, only a cache folder, so added folders are scanned once and then read from the cache.
+ConfigPtr makeConfigWithoutSystemFonts()
+{
+    ConfigPtr config(FcConfigCreate());
+    if (config)
+        FcConfigParseAndLoadFromMemory(
+            config.get(),
+            reinterpret_cast<const FcChar8*>(
+                "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>"),
+            FcFalse);
+    return config;
+}
+
+bool addFolderTo(FcConfig* config, const std::string& folder)
+{
+    return config &&
+           FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.c_str())) == FcTrue;
 }
 
 bool& systemFontsFlag()
@@ -24,6 +76,193 @@ bool& systemFontsFlag()
     static bool enabled = true;
     return enabled;
 }
+
+FontSystem::Statistics& mutableStatistics()
+{
+    static FontSystem::Statistics statistics;
+    return statistics;
+}
+
+} // namespace
+
+// Drawing's fonts for one set-up (system fonts or not, the folders in order).
+struct DrawingFonts
+{
+    bool systemFonts{true};
+    std::vector<FolderStamp> folders;
+    ConfigPtr config;
+    FontMapPtr fontMap;
+};
+
+namespace
+{
+
+// What the process keeps across starts of the layer, released at process exit (the module stays loaded once
+// loaded). Reading the system's XML configuration and making pango's font map are the costly parts of a
+// start.
+class KeptFonts
+{
+public:
+    static KeptFonts& instance()
+    {
+        static KeptFonts kept;
+        return kept;
+    }
+
+    // The system's fonts: the process's current configuration (a host has usually read it already), only
+    // ever read; or, without system fonts, an empty one.
+    FcConfig* base(bool systemFonts)
+    {
+        ConfigPtr& slot = systemFonts ? systemBase : emptyBase;
+        if (!slot)
+            slot.reset(systemFonts ? FcConfigReference(nullptr) : makeConfigWithoutSystemFonts().release());
+        return slot.get();
+    }
+
+    // A configuration that holds just the folder's fonts; null when the folder adds none.
+    FcConfig* folderFonts(const std::string& folder)
+    {
+        const FolderStamp stamp = stampOf(folder);
+        for (auto it = folderConfigs.begin(); it != folderConfigs.end(); ++it)
+            if (it->first == stamp)
+            {
+                std::rotate(it, it + 1, folderConfigs.end()); // most recent last
+                return folderConfigs.back().second.get();
+            }
+        ConfigPtr config = makeConfigWithoutSystemFonts();
+        ++mutableStatistics().folderScans;
+        if (!addFolderTo(config.get(), folder))
+            return nullptr;
+        if (folderConfigs.size() >= kFolderCapacity)
+            folderConfigs.erase(folderConfigs.begin());
+        folderConfigs.emplace_back(stamp, std::move(config));
+        return folderConfigs.back().second.get();
+    }
+
+    std::shared_ptr<DrawingFonts> drawing(bool systemFonts, const std::vector<std::string>& folders)
+    {
+        std::vector<FolderStamp> stamps;
+        for (const auto& folder : folders)
+            stamps.push_back(stampOf(folder));
+        for (auto it = drawings.begin(); it != drawings.end(); ++it)
+            if ((*it)->systemFonts == systemFonts && (*it)->folders == stamps)
+            {
+                std::rotate(it, it + 1, drawings.end());
+                return drawings.back();
+            }
+        auto made = std::make_shared<DrawingFonts>();
+        made->systemFonts = systemFonts;
+        made->folders = std::move(stamps);
+        made->config = makeDrawingConfig(systemFonts, folders);
+        made->fontMap = makeFontMap(made->config.get());
+        if (drawings.size() >= kDrawingCapacity)
+            drawings.erase(drawings.begin());
+        drawings.push_back(made);
+        return made;
+    }
+
+    void release()
+    {
+        drawings.clear();
+        folderConfigs.clear();
+        emptyBase.reset();
+        systemBase.reset();
+    }
+
+private:
+    // The running set-up and the one before it: a module reloaded with the same bundle finds its fonts.
+    static constexpr std::size_t kDrawingCapacity = 2;
+    static constexpr std::size_t kFolderCapacity = 4;
+
+    ConfigPtr makeDrawingConfig(bool systemFonts, const std::vector<std::string>& folders)
+    {
+        // Without folders the base serves drawing as it is; with folders a configuration of our own receives
+        // them, never the process's current one.
+        if (folders.empty())
+            return ConfigPtr(FcConfigReference(base(systemFonts)));
+        ConfigPtr config;
+        if (systemFonts)
+        {
+            ++mutableStatistics().systemConfigurationsRead;
+            config.reset(FcInitLoadConfigAndFonts());
+        }
+        if (!config)
+            config = makeConfigWithoutSystemFonts();
+        for (const auto& folder : folders)
+            addFolderTo(config.get(), folder);
+        return config;
+    }
+
+    static FontMapPtr makeFontMap(FcConfig* config)
+    {
+        ++mutableStatistics().fontMapsMade;
+        FontMapPtr map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+        if (map && config && PANGO_IS_FC_FONT_MAP(map.get()))
+            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config);
+        return map;
+    }
+
+    ConfigPtr systemBase;
+    ConfigPtr emptyBase;
+    std::vector<std::pair<FolderStamp, ConfigPtr>> folderConfigs;
+    std::vector<std::shared_ptr<DrawingFonts>> drawings;
+};
+
+std::unique_ptr<FontSystem>& current()
+{
+    static std::unique_ptr<FontSystem> system;
+    return system;
+}
+
+// The formats pango draws (others it leaves out of its family list).
+bool drawableFormat(FcPattern* font)
+{
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch && file)
+    {
+        const std::string_view name(reinterpret_cast<const char*>(file));
+        if (name.ends_with(".woff") || name.ends_with(".woff2"))
+            return false;
+    }
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch || !format)
+        return false;
+    const char* text = reinterpret_cast<const char*>(format);
+    return strcasecmp(text, "TrueType") == 0 || strcasecmp(text, "CFF") == 0;
+}
+
+// Family names in the order fonts appear, each once, as pango's font map lists them.
+class FamilyList
+{
+public:
+    void addFonts(FcConfig* config, FcSetName set)
+    {
+        const FcFontSet* fonts = config ? FcConfigGetFonts(config, set) : nullptr;
+        if (!fonts)
+            return;
+        for (int i = 0; i < fonts->nfont; ++i)
+        {
+            FcChar8* family = nullptr;
+            if (drawableFormat(fonts->fonts[i]) &&
+                FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
+                add(reinterpret_cast<const char*>(family));
+        }
+    }
+    void add(const std::string& name)
+    {
+        if (seen.insert(name).second)
+            names.push_back(name);
+    }
+    const std::vector<std::string>& all() const { return names; }
+
+private:
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+};
+
+// The generic families pango's font map always lists.
+constexpr const char* kGenericFamilies[] = {"Sans", "Serif", "Monospace", "System-ui"};
+
 } // namespace
 
 FontSystem& FontSystem::instance()
@@ -48,82 +287,60 @@ bool FontSystem::systemFontsEnabled()
     return systemFontsFlag();
 }
 
-namespace
+const FontSystem::Statistics& FontSystem::statistics()
 {
-FcConfig* makeConfigWithoutSystemFonts()
-{
-    // No font folders, only a cache folder, so added folders are scanned without complaints.
-    FcConfig* config = FcConfigCreate();
-    if (config)
-        FcConfigParseAndLoadFromMemory(
-            config,
-            reinterpret_cast<const FcChar8*>(
-                "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>"),
-            FcFalse);
-    return config;
-}
-} // namespace
-
-FontSystem::FontSystem()
-{
-    fcConfig = systemFontsFlag() ? FcInitLoadConfigAndFonts() : makeConfigWithoutSystemFonts();
-    if (!fcConfig)
-        fcConfig = FcConfigCreate();
-    rebuildFontMap();
+    return mutableStatistics();
 }
 
-FontSystem::~FontSystem()
+void FontSystem::releaseKeptFonts()
 {
-    if (pangoFontMap)
-        g_object_unref(pangoFontMap);
-    if (fcConfig)
-        FcConfigDestroy(fcConfig);
+    KeptFonts::instance().release();
 }
 
-void FontSystem::rebuildFontMap()
+FontSystem::FontSystem() : systemFonts(systemFontsFlag()) {}
+
+FontSystem::~FontSystem() = default;
+
+DrawingFonts& FontSystem::drawing()
 {
-    // A fresh map drops pango's cached family list, so newly added fonts are seen at once.
-    if (pangoFontMap)
-        g_object_unref(pangoFontMap);
-    pangoFontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    if (pangoFontMap && PANGO_IS_FC_FONT_MAP(pangoFontMap))
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(pangoFontMap), fcConfig);
+    if (!drawingFonts)
+        drawingFonts = KeptFonts::instance().drawing(systemFonts, folders);
+    return *drawingFonts;
 }
 
 PangoFontMap* FontSystem::fontMap()
 {
-    return pangoFontMap;
+    return drawing().fontMap.get();
 }
 FcConfig* FontSystem::config()
 {
-    return fcConfig;
+    return drawing().config.get();
 }
 
 bool FontSystem::addFontFolder(const std::string& folder)
 {
-    if (!fcConfig || folder.empty())
+    if (folder.empty() || !KeptFonts::instance().folderFonts(folder))
         return false;
-    const bool added =
-        FcConfigAppFontAddDir(fcConfig, reinterpret_cast<const FcChar8*>(folder.c_str())) == FcTrue;
-    if (added)
-        rebuildFontMap();
-    return added;
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+    {
+        folders.push_back(folder);
+        drawingFonts.reset(); // drawing picks up the folder on its next use
+    }
+    return true;
 }
 
 void FontSystem::enumerateFamilies(const std::function<bool(const std::string&)>& callback)
 {
-    if (!pangoFontMap || !callback)
+    if (!callback)
         return;
-    PangoFontFamily** families = nullptr;
-    int count = 0;
-    pango_font_map_list_families(pangoFontMap, &families, &count);
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        if (const char* name = pango_font_family_get_name(families[i]))
-            names.emplace_back(name);
-    g_free(families);
-    for (const auto& name : names)
+    auto& kept = KeptFonts::instance();
+    FamilyList families;
+    families.addFonts(kept.base(systemFonts), FcSetSystem);
+    for (const auto& folder : folders)
+        families.addFonts(kept.folderFonts(folder), FcSetApplication);
+    for (const char* generic : kGenericFamilies)
+        families.add(generic);
+    for (const auto& name : families.all())
         if (!callback(name))
             break;
 }

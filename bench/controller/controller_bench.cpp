@@ -1,7 +1,6 @@
 // Time and memory of the controller's initialize (2084 parameters) and of a host's walk over every parameter
 // description, each beside a baseline: the same number of bare SDK parameters put into the SDK's container.
-#include "allocated_bytes.h"
-
+#include "host/allocation_counter.h"
 #include "host/host_application.h"
 #include "product/cc_lissor_controller.h"
 
@@ -40,21 +39,22 @@ public:
 template <typename Controller> void initializeOnce(benchmark::State& state)
 {
     kiv::host::HostApplication host;
-    kiv::bench::AllocationTotals during{};
+    kiv::host::AllocationCounter counter;
+    int64_t bytes = 0;
+    int64_t blocks = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         auto controller = Steinberg::owned(new Controller);
-        const auto before = kiv::bench::allocationTotals();
+        counter.reset();
         state.ResumeTiming();
 
         const Steinberg::tresult result =
             controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host));
 
         state.PauseTiming();
-        const auto after = kiv::bench::allocationTotals();
-        during.bytes += after.bytes - before.bytes;
-        during.blocks += after.blocks - before.blocks;
+        bytes += counter.bytes();
+        blocks += counter.count();
         if (result != kResultOk || controller->getParameterCount() != kProductParameterCount)
             state.SkipWithError("initialize did not register the parameters");
         controller->terminate();
@@ -62,8 +62,8 @@ template <typename Controller> void initializeOnce(benchmark::State& state)
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["bytes"] = benchmark::Counter(static_cast<double>(during.bytes) / n);
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(during.blocks) / n);
+    state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes) / n);
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(blocks) / n);
     state.counters["parameters"] = kProductParameterCount;
 }
 
@@ -74,7 +74,7 @@ template <typename Controller> void walkParameterInfo(benchmark::State& state)
     if (controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)) != kResultOk)
         state.SkipWithError("initialize failed");
     Steinberg::Vst::IEditController* edit = controller;
-    const auto before = kiv::bench::allocationTotals();
+    kiv::host::AllocationCounter counter;
     for (auto _ : state)
     {
         const Steinberg::int32 count = edit->getParameterCount();
@@ -85,9 +85,8 @@ template <typename Controller> void walkParameterInfo(benchmark::State& state)
             benchmark::DoNotOptimize(info);
         }
     }
-    const auto after = kiv::bench::allocationTotals();
-    state.counters["bytes"] = benchmark::Counter(static_cast<double>(after.bytes - before.bytes) /
-                                                 static_cast<double>(state.iterations()));
+    state.counters["bytes"] =
+        benchmark::Counter(static_cast<double>(counter.bytes()) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * kProductParameterCount);
     controller->terminate();
 }

@@ -9,18 +9,26 @@ namespace
 // Counting is per thread, so a test's helper threads do not disturb it.
 thread_local int activeCounters = 0;
 thread_local int64_t allocations = 0;
+thread_local int64_t allocatedBytes = 0;
+
+void count(std::size_t size)
+{
+    if (activeCounters > 0)
+    {
+        ++allocations;
+        allocatedBytes += static_cast<int64_t>(size);
+    }
+}
 
 void* allocate(std::size_t size)
 {
-    if (activeCounters > 0)
-        ++allocations;
+    count(size);
     return std::malloc(size == 0 ? 1 : size);
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment)
 {
-    if (activeCounters > 0)
-        ++allocations;
+    count(size);
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     return std::aligned_alloc(align, rounded == 0 ? align : rounded);
@@ -37,7 +45,7 @@ void* orThrow(void* p)
 namespace kiv::host
 {
 
-AllocationCounter::AllocationCounter() : start(allocations)
+AllocationCounter::AllocationCounter() : start(allocations), startBytes(allocatedBytes)
 {
     ++activeCounters;
 }
@@ -52,9 +60,15 @@ int64_t AllocationCounter::count() const
     return allocations - start;
 }
 
+int64_t AllocationCounter::bytes() const
+{
+    return allocatedBytes - startBytes;
+}
+
 void AllocationCounter::reset()
 {
     start = allocations;
+    startBytes = allocatedBytes;
 }
 
 } // namespace kiv::host

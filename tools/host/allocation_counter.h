@@ -1,4 +1,5 @@
-// Counts heap allocations made on the calling thread, to show that a stretch of code allocates nothing.
+// Counts heap allocations and their bytes made on the calling thread, to show that a stretch of code
+// allocates nothing or how much it asks for.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +24,13 @@ public:
 
     // Allocations on this thread since construction (or the last reset), nested counters included.
     int64_t count() const;
+    // Bytes those allocations asked for.
+    int64_t bytes() const;
     void reset();
 
 private:
     int64_t start;
+    int64_t startBytes;
 };
 
 } // namespace kiv::host

@@ -144,9 +144,11 @@ TEST(HostAllocationCounter, SeesAnAllocation)
     auto* p = new int(3);
     asm volatile("" : : "r"(p) : "memory"); // keeps the compiler from leaving the allocation out
     EXPECT_EQ(1, counter.count());
+    EXPECT_EQ(static_cast<int64_t>(sizeof(int)), counter.bytes());
     delete p;
     counter.reset();
     EXPECT_EQ(0, counter.count());
+    EXPECT_EQ(0, counter.bytes());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace
@@ -51,23 +52,53 @@ int64_t loadOnceNanoseconds()
     return loaded.ok() ? std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count() : -1;
 }
 
+// What a GUI host has done before it loads a plug-in: the drawing libraries loaded, fontconfig's
+// configuration read and pango's default font map made. Looked up at run time, so the fresh-process case
+// stays fresh.
+bool becomeGuiHost()
+{
+    const char* libraries[] = {"libfontconfig.so.1",   "libcairo.so.2",          "libpango-1.0.so.0",
+                               "libpangoft2-1.0.so.0", "libpangocairo-1.0.so.0", "libxcb.so.1",
+                               "libxcb-keysyms.so.1"};
+    void* pangoCairo = nullptr;
+    void* fontconfig = nullptr;
+    for (const char* name : libraries)
+    {
+        void* handle = dlopen(name, RTLD_NOW | RTLD_GLOBAL);
+        if (!handle)
+            return false;
+        if (std::strcmp(name, "libfontconfig.so.1") == 0)
+            fontconfig = handle;
+        if (std::strcmp(name, "libpangocairo-1.0.so.0") == 0)
+            pangoCairo = handle;
+    }
+    using Init = int (*)();
+    using DefaultFontMap = void* (*)();
+    auto init = reinterpret_cast<Init>(dlsym(fontconfig, "FcInit"));
+    auto defaultMap = reinterpret_cast<DefaultFontMap>(dlsym(pangoCairo, "pango_cairo_font_map_get_default"));
+    return init && defaultMap && init() && defaultMap();
+}
+
 // This program, run as a probe.
-std::string probeCommand()
+std::string probeCommand(const char* mode)
 {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     path[n > 0 ? n : 0] = '\0';
     char command[4200];
-    std::snprintf(command, sizeof command, "'%s' --first-load-probe", path);
+    std::snprintf(command, sizeof command, "'%s' %s", path, mode);
     return command;
 }
 
-// A first load in a fresh process (the module stays resident once loaded): this program run again as a probe.
-void BM_FirstLoadToConnected(benchmark::State& state)
+constexpr const char* kFreshProbe = "--first-load-probe";
+constexpr const char* kGuiHostProbe = "--first-load-in-gui-host-probe";
+
+// A first load in a new process (the module stays resident once loaded): this program run again as a probe.
+void firstLoadInProbe(benchmark::State& state, const char* mode)
 {
     for (auto _ : state)
     {
-        FILE* probe = popen(probeCommand().c_str(), "r");
+        FILE* probe = popen(probeCommand(mode).c_str(), "r");
         long long ns = -1;
         if (!probe || std::fscanf(probe, "%lld", &ns) != 1 || ns < 0)
         {
@@ -80,7 +111,20 @@ void BM_FirstLoadToConnected(benchmark::State& state)
         state.SetIterationTime(static_cast<double>(ns) * 1e-9);
     }
 }
+
+// In a fresh process that has loaded nothing of the drawing libraries.
+void BM_FirstLoadToConnected(benchmark::State& state)
+{
+    firstLoadInProbe(state, kFreshProbe);
+}
 BENCHMARK(BM_FirstLoadToConnected)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// In a process that already draws with cairo and pango, as most GUI hosts do.
+void BM_FirstLoadToConnectedInGuiHost(benchmark::State& state)
+{
+    firstLoadInProbe(state, kGuiHostProbe);
+}
+BENCHMARK(BM_FirstLoadToConnectedInGuiHost)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A load while the library is still resident, as in a host that scans and then loads: the module entry starts
 // the toolkit again, the classes are made anew.
@@ -130,9 +174,14 @@ BENCHMARK(BM_ReloadModuleEntryOnly)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--first-load-probe") == 0)
+    if (argc == 2 && std::strcmp(argv[1], kFreshProbe) == 0)
     {
         std::printf("%lld\n", static_cast<long long>(loadOnceNanoseconds()));
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], kGuiHostProbe) == 0)
+    {
+        std::printf("%lld\n", static_cast<long long>(becomeGuiHost() ? loadOnceNanoseconds() : -1));
         return 0;
     }
     benchmark::Initialize(&argc, argv);

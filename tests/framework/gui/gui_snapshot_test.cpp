@@ -1,5 +1,6 @@
 // The control pictures compared with the stored references; `gui_snapshots <dir>` writes them anew.
 #include "gui_snapshot_scenes.h"
+#include "reference_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@ namespace
 
 using namespace VSTGUI;
 namespace snapshots = kiv::gui::snapshots;
-
-// Antialiasing and glyph rendering may differ by a few levels between library versions.
-constexpr int32_t kChannelTolerance = 16;
-constexpr double kMismatchShare = 0.002;
 
 class Snapshots : public testing::Test
 {
@@ -49,14 +46,9 @@ TEST_F(Snapshots, MatchTheStoredReferences)
     for (const auto& snapshot : *rendered)
     {
         SCOPED_TRACE(snapshot.name);
-        const std::string path = std::string(KIV_GUI_REFERENCE_DIR) + "/" + snapshot.name + ".png";
-        const auto reference = OffscreenImage::readPng(path);
-        ASSERT_TRUE(reference.has_value()) << "no reference " << path << "; write them with gui_snapshots";
-        const auto difference = compareImages(snapshot.image, *reference, kChannelTolerance);
-        ASSERT_TRUE(difference.sameSize);
-        const int64_t pixels = int64_t{snapshot.image.getWidth()} * snapshot.image.getHeight();
-        EXPECT_LE(difference.mismatchedPixels, static_cast<int64_t>(pixels * kMismatchShare))
-            << "largest channel difference " << difference.maxChannelDelta;
+        kiv::test::expectMatchesReference(snapshot.image,
+                                          std::string(KIV_GUI_REFERENCE_DIR) + "/" + snapshot.name + ".png",
+                                          "write them with gui_snapshots");
     }
 }
 

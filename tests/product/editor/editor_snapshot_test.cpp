@@ -1,5 +1,6 @@
 // The editor's pictures compared with the stored references; `editor_snapshot <dir>` writes them anew.
 #include "editor_snapshot_scenes.h"
+#include "reference_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,6 @@ namespace
 
 using VSTGUI::OffscreenImage;
 namespace snapshots = kiv::gui::snapshots;
-
-// Antialiasing and glyph rendering may differ by a few levels between library versions.
-constexpr int32_t kChannelTolerance = 16;
-constexpr double kMismatchShare = 0.002;
 
 class EditorSnapshots : public testing::Test
 {
@@ -69,14 +66,9 @@ TEST_F(EditorSnapshots, MatchTheStoredReferences)
     for (const auto& snapshot : *rendered)
     {
         SCOPED_TRACE(snapshot.name);
-        const std::string path = std::string(KIV_EDITOR_REFERENCE_DIR) + "/" + snapshot.name + ".png";
-        const auto reference = OffscreenImage::readPng(path);
-        ASSERT_TRUE(reference.has_value()) << "no reference " << path << "; write them with editor_snapshot";
-        const auto difference = compareImages(snapshot.image, *reference, kChannelTolerance);
-        ASSERT_TRUE(difference.sameSize);
-        const int64_t pixels = int64_t{snapshot.image.getWidth()} * snapshot.image.getHeight();
-        EXPECT_LE(difference.mismatchedPixels, static_cast<int64_t>(pixels * kMismatchShare))
-            << "largest channel difference " << difference.maxChannelDelta;
+        kiv::test::expectMatchesReference(
+            snapshot.image, std::string(KIV_EDITOR_REFERENCE_DIR) + "/" + snapshot.name + ".png",
+            "write them with editor_snapshot");
     }
 }
 

@@ -1,5 +1,6 @@
 // Compares the layer's test picture at zoom 1 and 2 with the stored references (VSTGUI_UPDATE_REFERENCES=1
 // rewrites them).
+#include "reference_picture.h"
 #include "snapshot_scene.h"
 
 #include <gtest/gtest.h>
@@ -48,14 +49,7 @@ TEST_P(VstguiSnapshot, MatchesTheReference)
         ASSERT_TRUE(image.writePng(reference));
         GTEST_SKIP() << "reference rewritten: " << reference;
     }
-    const auto expected = OffscreenImage::readPng(reference);
-    ASSERT_TRUE(expected.has_value()) << "no reference at " << reference;
-    // Small differences in antialiasing between library versions are tolerated; shapes and text are not.
-    const auto diff = compareImages(image, *expected, 16);
-    ASSERT_TRUE(diff.sameSize);
-    const int64_t allowed = static_cast<int64_t>(image.getWidth()) * image.getHeight() / 500;
-    EXPECT_LE(diff.mismatchedPixels, allowed) << "compare " << actual << " with " << reference
-                                              << "; largest channel difference " << diff.maxChannelDelta;
+    kiv::test::expectMatchesReference(image, reference, "compare " + actual + " with " + reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, VstguiSnapshot,

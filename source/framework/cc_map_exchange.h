@@ -35,11 +35,12 @@ public:
     State state() const { return mapState.load(std::memory_order_acquire); }
 
 private:
-    CcMapRow live[kMaxMapRows] = {};
-    int32_t liveRowCount = 0;
-    CcMapRow staged[kMaxMapRows] = {};
-    int32_t stagedRowCount = 0;
+    // State and counts before the rows: the audio thread looks at them in every block.
     std::atomic<State> mapState{Idle};
+    int32_t liveRowCount = 0;
+    int32_t stagedRowCount = 0;
+    CcMapRow live[kMaxMapRows] = {};
+    CcMapRow staged[kMaxMapRows] = {};
 };
 
 } // namespace kiv

@@ -103,23 +103,26 @@ private:
     }
     int32_t clampOffset(int32_t offset) const;
 
-    MidiQueue input;
+    // The per-block scalars first, and every queue keeps its counters ahead of its storage: a quiet block
+    // then touches a handful of cache lines of this large object, which matters when long audio blocks
+    // have pushed it out of the first-level cache.
     int32_t inputReadPosition = 0;
-    MidiQueue output;
-    MidiEvent sortScratch[MidiQueue::kCapacity]; // shared by both queues' sorts
     int32_t blockSampleCount = 0;
-    CcMapExchange ccMap;
-    ParamChangeQueue changes;
+    int32_t deliveringOffset = -1;
+    int32_t preparedParams = 0; // registry entries whose trigger memory holds their default
     // The block's last Block point per entry; an offset counts only while the entry's bit is set in
     // blockValueEntries (a block offset of -1 otherwise), so a block starts with one store, not a loop.
-    double blockValues[ParamRegistry::kCapacity] = {};
-    int32_t blockOffsets[ParamRegistry::kCapacity] = {};
     uint64_t blockValueEntries = 0;
     static_assert(ParamRegistry::kCapacity <= 64, "one bit per registry entry");
-    double triggerMemory[ParamRegistry::kCapacity] = {};
-    int32_t preparedParams = 0; // registry entries whose trigger memory holds their default
-    int32_t deliveringOffset = -1;
     IParamDispatcher* dispatcher = nullptr;
+    MidiQueue input;
+    CcMapExchange ccMap;
+    ParamChangeQueue changes;
+    MidiQueue output;
+    double blockValues[ParamRegistry::kCapacity] = {};
+    int32_t blockOffsets[ParamRegistry::kCapacity] = {};
+    double triggerMemory[ParamRegistry::kCapacity] = {};
+    MidiEvent sortScratch[MidiQueue::kCapacity]; // shared by both queues' sorts
 };
 
 } // namespace kiv

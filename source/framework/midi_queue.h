@@ -54,8 +54,8 @@ private:
     // Notes where each ascending run starts; answers their number.
     int32_t findRuns();
 
+    int32_t count = 0; // before the events, so a block that only looks at the count touches one line
     MidiEvent events[kCapacity];
-    int32_t count = 0;
     uint16_t runStarts[kCapacity]; // filled by sort
 };
 

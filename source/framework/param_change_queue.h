@@ -56,11 +56,12 @@ public:
 private:
     void sortOutOfOrder();
 
-    ParamChange changes[kCapacity];
+    // The counters before the changes, so a block without changes touches one line of the queue.
     int32_t count = 0;
     int32_t readPosition = 0;
     uint16_t arrivalCounter = 0;
     bool ordered = true;
+    ParamChange changes[kCapacity];
 };
 
 } // namespace kiv

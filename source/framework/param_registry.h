@@ -41,8 +41,8 @@ public:
     bool acceptTriggers = false;    // Trigger
 
 private:
+    int32_t entryCount = 0; // before the entries: every block reads it
     ParamEntry entries[kCapacity];
-    int32_t entryCount = 0;
     std::atomic<double> values[kCapacity] = {};
 };
 

@@ -1,5 +1,6 @@
 // Loading the built bundle as a host does: dlopen and ModuleEntry up to both classes initialised and
 // connected.
+#include "fresh_process_probe.h"
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
 
@@ -13,7 +14,6 @@
 #include <string>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace
 {
@@ -79,50 +79,20 @@ bool becomeGuiHost()
     return init && defaultMap && init() && defaultMap();
 }
 
-// This program, run as a probe.
-std::string probeCommand(const char* mode)
-{
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    path[n > 0 ? n : 0] = '\0';
-    char command[4200];
-    std::snprintf(command, sizeof command, "'%s' %s", path, mode);
-    return command;
-}
-
 constexpr const char* kFreshProbe = "--first-load-probe";
 constexpr const char* kGuiHostProbe = "--first-load-in-gui-host-probe";
-
-// A first load in a new process (the module stays resident once loaded): this program run again as a probe.
-void firstLoadInProbe(benchmark::State& state, const char* mode)
-{
-    for (auto _ : state)
-    {
-        FILE* probe = popen(probeCommand(mode).c_str(), "r");
-        long long ns = -1;
-        if (!probe || std::fscanf(probe, "%lld", &ns) != 1 || ns < 0)
-        {
-            if (probe)
-                pclose(probe);
-            state.SkipWithError("the probe failed");
-            return;
-        }
-        pclose(probe);
-        state.SetIterationTime(static_cast<double>(ns) * 1e-9);
-    }
-}
 
 // In a fresh process that has loaded nothing of the drawing libraries.
 void BM_FirstLoadToConnected(benchmark::State& state)
 {
-    firstLoadInProbe(state, kFreshProbe);
+    kiv::bench::measureInFreshProcess(state, kFreshProbe);
 }
 BENCHMARK(BM_FirstLoadToConnected)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // In a process that already draws with cairo and pango, as most GUI hosts do.
 void BM_FirstLoadToConnectedInGuiHost(benchmark::State& state)
 {
-    firstLoadInProbe(state, kGuiHostProbe);
+    kiv::bench::measureInFreshProcess(state, kGuiHostProbe);
 }
 BENCHMARK(BM_FirstLoadToConnectedInGuiHost)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,6 +1,7 @@
 // The toolkit's start with the bundle's fonts and the first text drawn after it, in a fresh process and again
 // after a stop, as the module's entry and the editor's first drawing see them.
 #include "framework/gui/vector_view_base.h"
+#include "fresh_process_probe.h"
 #include "vstgui/lib/cairo/text_layout.h"
 
 #include <benchmark/benchmark.h>
@@ -8,9 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <string>
-
-#include <unistd.h>
 
 namespace
 {
@@ -47,39 +45,17 @@ int64_t probe(bool withText)
 constexpr const char* kStartProbe = "--start-probe";
 constexpr const char* kStartAndTextProbe = "--start-and-text-probe";
 
-void inFreshProcess(benchmark::State& state, const char* mode)
-{
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    path[n > 0 ? n : 0] = '\0';
-    const std::string command = std::string("'") + path + "' " + mode;
-    for (auto _ : state)
-    {
-        FILE* child = popen(command.c_str(), "r");
-        long long ns = -1;
-        if (!child || std::fscanf(child, "%lld", &ns) != 1 || ns < 0)
-        {
-            if (child)
-                pclose(child);
-            state.SkipWithError("the probe failed");
-            return;
-        }
-        pclose(child);
-        state.SetIterationTime(static_cast<double>(ns) * 1e-9);
-    }
-}
-
 // The baseline: the start as the module's first entry makes it, in a fresh process.
 void BM_FreshStart(benchmark::State& state)
 {
-    inFreshProcess(state, kStartProbe);
+    kiv::bench::measureInFreshProcess(state, kStartProbe);
 }
 BENCHMARK(BM_FreshStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The start and the first text drawn (the editor's first drawing makes the font map).
 void BM_FreshStartAndFirstText(benchmark::State& state)
 {
-    inFreshProcess(state, kStartAndTextProbe);
+    kiv::bench::measureInFreshProcess(state, kStartAndTextProbe);
 }
 BENCHMARK(BM_FreshStartAndFirstText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

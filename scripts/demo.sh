@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The demo: builds the release preset, installs CC Lissor into ~/.vst3 and renders the demo MIDI file through
-# the installed plug-in, writing the result and a plot into out/.
+# The demo: builds the release preset, installs CC Lissor into ~/.vst3, renders the demo MIDI file through
+# the installed plug-in and writes the result, a plot and the editor's pictures into out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,6 +16,9 @@ plot=out/cc_lissor_demo_cc11.png
 build/release/tools/demo_midi/demo_midi "$input"
 echo
 build/release/tools/lissor/lissor render "$input" -o "$output" --bundle "$bundle" --plot "$plot" --summary
+echo
+echo "The editor's pictures (100 %, 150 %, 200 %, and the scale menu open):"
+build/release/tools/editor_snapshot/editor_snapshot "$(pwd)/out/editor" | sed 's/^/  /'
 echo
 echo "The plug-in:     $bundle"
 echo "The demo input:  $(pwd)/$input (CC 11 on channel 1 with slow and fast moves and jumps, a channel-2 jump,"

@@ -231,25 +231,26 @@ tresult ControllerBase::addDeclaredParameters(const ParamSpec* specs, size_t cou
         return kInvalidArgument;
     for (size_t i = 0; i < count; ++i)
     {
-        const ParamSpec& spec = specs[i];
-        if (!isValid(spec) || !isProductParamId(spec.id))
+        const ParamSpec& declaration = specs[i];
+        if (!isValid(declaration) || !isProductParamId(declaration.id))
             return kInvalidArgument;
-        if (spec.kind == ParamKind::CcNumber && !thruParametersEnabled())
+        if (declaration.kind == ParamKind::CcNumber && !thruParametersEnabled())
         {
-            const int32_t slot = spec.catchSlot;
+            const int32_t slot = declaration.catchSlot;
             if (slots_.isAssigned(slot))
                 return kInvalidArgument;
-            const tresult assigned = assignSlotWithSelector(slot, static_cast<int32_t>(spec.defaultValue),
-                                                            spec.id, spec.title, spec.titleLength);
+            const tresult assigned =
+                assignSlotWithSelector(slot, static_cast<int32_t>(declaration.defaultValue), declaration.id,
+                                       declaration.title, declaration.titleLength);
             if (assigned != kResultOk)
                 return assigned;
             continue;
         }
-        ParameterInfo info =
-            makeInfo(spec.id, stepCount(spec), normalizedDefault(spec), ParameterInfo::kCanAutomate);
-        copyText(info.title, spec.title, spec.titleLength);
-        if (spec.unitsLength > 0)
-            copyText(info.units, spec.units, spec.unitsLength);
+        ParameterInfo info = makeInfo(declaration.id, stepCount(declaration), normalizedDefault(declaration),
+                                      ParameterInfo::kCanAutomate);
+        copyText(info.title, declaration.title, declaration.titleLength);
+        if (declaration.unitsLength > 0)
+            copyText(info.units, declaration.units, declaration.unitsLength);
         if (addParameterOnce(info) != kResultOk)
             return kInternalError;
     }

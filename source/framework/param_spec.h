@@ -1,4 +1,5 @@
-// Parameter declarations: one constant record per product parameter, read by processor, controller and editor.
+// Parameter declarations: one constant record per product parameter, read by processor, controller and
+// editor.
 #pragma once
 
 #include "pluginterfaces/vst/vsttypes.h"
@@ -30,7 +31,7 @@ struct ParamSpec
 {
     Steinberg::Vst::ParamID id;
     const char16_t* title;
-    uint64_t titleLength; // UTF-16 units, 1..127; title[titleLength] is NUL
+    uint64_t titleLength;  // UTF-16 units, 1..127; title[titleLength] is NUL
     const char16_t* units; // never null; empty text for none
     uint64_t unitsLength;
     ParamKind kind;
@@ -42,10 +43,10 @@ struct ParamSpec
     uint16_t catchSlot; // CcNumber only: the slot that catches it when pass-through is off
 };
 
-bool isValid(const ParamSpec& spec);
-int32_t stepCount(const ParamSpec& spec);
-double normalizedDefault(const ParamSpec& spec);
-double plainValue(const ParamSpec& spec, double normalized);
+bool isValid(const ParamSpec& declaration);
+int32_t stepCount(const ParamSpec& declaration);
+double normalizedDefault(const ParamSpec& declaration);
+double plainValue(const ParamSpec& declaration, double normalized);
 
 // Integer part of (x + 0.5); the declarations only round non-negative values.
 double roundHalfUp(double x);

@@ -37,12 +37,12 @@ template <typename Control> Control* addControl(EditorContext& context, const CR
     return control;
 }
 
-void showValueOf(VectorControlBase* control, const char* title, const kiv::ParamSpec& spec)
+void showValueOf(VectorControlBase* control, const char* title, const kiv::ParamSpec& declaration)
 {
     control->setTitle(title);
     control->setShowTitle(true);
     control->setShowValue(true);
-    control->setDisplayRange(spec.minValue, spec.maxValue);
+    control->setDisplayRange(declaration.minValue, declaration.maxValue);
 }
 
 } // namespace

@@ -95,9 +95,9 @@ int render(const RenderArgs& a)
         {&qeb::cc_lissor::kFastWindowSpec, a.fastWindow},
         {&qeb::cc_lissor::kInstantWindowSpec, a.instantWindow},
     };
-    for (const auto& [spec, plain] : settings)
+    for (const auto& [declaration, plain] : settings)
         if (plain)
-            options.parameters.emplace_back(spec->id, normalizedForPlain(*spec, *plain));
+            options.parameters.emplace_back(declaration->id, normalizedForPlain(*declaration, *plain));
 
     kiv::host::InstanceSetup setup;
     setup.sampleRate = a.sampleRate;

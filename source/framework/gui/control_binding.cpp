@@ -19,17 +19,17 @@ bool boundTag(const VSTGUI::CControl* control, Steinberg::Vst::ParamID& id)
 }
 } // namespace
 
-void bindControl(EditorContext& context, VSTGUI::CControl* control, const ParamSpec& spec)
+void bindControl(EditorContext& context, VSTGUI::CControl* control, const ParamSpec& declaration)
 {
     if (control == nullptr)
         return;
-    const int32_t steps = stepCount(spec);
+    const int32_t steps = stepCount(declaration);
     if (steps > 0)
         if (auto* vector = dynamic_cast<VectorControlBase*>(control))
             vector->setStepCount(steps);
     if (context.controller != nullptr)
-        control->setValue(static_cast<float>(context.controller->getParamNormalized(spec.id)));
-    control->setTag(static_cast<int32_t>(spec.id));
+        control->setValue(static_cast<float>(context.controller->getParamNormalized(declaration.id)));
+    control->setTag(static_cast<int32_t>(declaration.id));
 }
 
 void syncControls(const std::vector<VSTGUI::CControl*>& controls, Steinberg::Vst::EditController& controller)

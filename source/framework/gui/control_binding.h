@@ -23,7 +23,7 @@ namespace kiv::gui
 inline constexpr uint32_t kControlSyncPeriodMs = 33;
 
 // Gives a vector control the declaration's step count, sets the value from the controller, then the tag.
-void bindControl(EditorContext& context, VSTGUI::CControl* control, const ParamSpec& spec);
+void bindControl(EditorContext& context, VSTGUI::CControl* control, const ParamSpec& declaration);
 
 // The poll: every control not in an edit gesture takes its parameter's value; only a change redraws.
 void syncControls(const std::vector<VSTGUI::CControl*>& controls, Steinberg::Vst::EditController& controller);

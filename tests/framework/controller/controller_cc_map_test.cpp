@@ -25,8 +25,8 @@ struct CatchingRig : ControllerRig
         controller->thru = false;
         controller->define = [](TestController& c)
         {
-            const ParamSpec spec = ccNumberSpec(kSelector, 0, 11.0);
-            return c.addDeclaredParameters(&spec, 1);
+            const ParamSpec declaration = ccNumberSpec(kSelector, 0, 11.0);
+            return c.addDeclaredParameters(&declaration, 1);
         };
         EXPECT_EQ(initialize(), kResultOk);
         controller->setComponentHandler(&handler);
@@ -41,8 +41,8 @@ TEST(ControllerCcMap, ConnectSendsEveryRowOfTheAssignedSlot)
     rig.controller->thru = false;
     rig.controller->define = [](TestController& c)
     {
-        const ParamSpec spec = ccNumberSpec(kSelector, 0, 11.0);
-        return c.addDeclaredParameters(&spec, 1);
+        const ParamSpec declaration = ccNumberSpec(kSelector, 0, 11.0);
+        return c.addDeclaredParameters(&declaration, 1);
     };
     ASSERT_EQ(rig.initialize(), kResultOk);
     rig.controller->setComponentHandler(&rig.handler);

@@ -73,8 +73,8 @@ TEST(ControllerMapping, WithoutPassThroughOnlyCaughtControllersMap)
     rig.controller->thru = false;
     rig.controller->define = [](TestController& c)
     {
-        const ParamSpec spec = ccNumberSpec(100, 0, 11.0);
-        return c.addDeclaredParameters(&spec, 1);
+        const ParamSpec declaration = ccNumberSpec(100, 0, 11.0);
+        return c.addDeclaredParameters(&declaration, 1);
     };
     ASSERT_EQ(rig.initialize(), kResultOk);
     expectQueries(*mappingOf(*rig.controller),

@@ -23,9 +23,9 @@ constexpr char16_t kNone[] = u"";
 
 ParamSpec invalidSpec(Steinberg::Vst::ParamID id)
 {
-    ParamSpec spec = steppedSpec(id);
-    spec.stepSize = 0.0;
-    return spec;
+    ParamSpec declaration = steppedSpec(id);
+    declaration.stepSize = 0.0;
+    return declaration;
 }
 
 TEST(ControllerRegistration, ProductParametersComeFirstThenThePassThroughOnes)
@@ -91,24 +91,24 @@ TEST(ControllerRegistration, AFailingDefinitionRegistersNoPassThroughParameter)
         {"refusal",
          [](TestController& c)
          {
-             const ParamSpec spec = steppedSpec(7);
-             c.addDeclaredParameters(&spec, 1);
+             const ParamSpec declaration = steppedSpec(7);
+             c.addDeclaredParameters(&declaration, 1);
              return kResultFalse;
          },
          kResultFalse},
         {"out of memory",
          [](TestController& c) -> Steinberg::tresult
          {
-             const ParamSpec spec = steppedSpec(7);
-             c.addDeclaredParameters(&spec, 1);
+             const ParamSpec declaration = steppedSpec(7);
+             c.addDeclaredParameters(&declaration, 1);
              throw std::bad_alloc();
          },
          Steinberg::kOutOfMemory},
         {"other exception",
          [](TestController& c) -> Steinberg::tresult
          {
-             const ParamSpec spec = steppedSpec(7);
-             c.addDeclaredParameters(&spec, 1);
+             const ParamSpec declaration = steppedSpec(7);
+             c.addDeclaredParameters(&declaration, 1);
              throw std::runtime_error("broken");
          },
          kInternalError},
@@ -175,9 +175,9 @@ TEST(ControllerRegistration, TableRefusals)
 TEST(ControllerRegistration, EmptyTables)
 {
     ControllerRig rig;
-    const ParamSpec spec = steppedSpec(1);
+    const ParamSpec declaration = steppedSpec(1);
     EXPECT_EQ(rig.controller->addDeclaredParameters(nullptr, 0), kResultOk);
-    EXPECT_EQ(rig.controller->addDeclaredParameters(&spec, 0), kResultOk);
+    EXPECT_EQ(rig.controller->addDeclaredParameters(&declaration, 0), kResultOk);
     EXPECT_EQ(rig.controller->addDeclaredParameters(nullptr, 2), kInvalidArgument);
     EXPECT_EQ(rig.controller->getParameterCount(), 0);
 }
@@ -197,12 +197,12 @@ TEST(ControllerRegistration, TitlesAndUnitsAreCopiedWhole)
                                         u"n may carry as ............";
     static_assert(sizeof kLong / sizeof kLong[0] - 1 == 127);
     ControllerRig rig;
-    ParamSpec spec = steppedSpec(5);
-    spec.title = kLong;
-    spec.titleLength = 127;
-    spec.units = kNone;
-    spec.unitsLength = 0;
-    ASSERT_EQ(rig.controller->addDeclaredParameters(&spec, 1), kResultOk);
+    ParamSpec declaration = steppedSpec(5);
+    declaration.title = kLong;
+    declaration.titleLength = 127;
+    declaration.units = kNone;
+    declaration.unitsLength = 0;
+    ASSERT_EQ(rig.controller->addDeclaredParameters(&declaration, 1), kResultOk);
     ParameterInfo info{};
     ASSERT_EQ(rig.controller->getParameterInfo(0, info), kResultOk);
     EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(info.title)), kLong);

@@ -48,16 +48,16 @@ ParamSpec ccNumber()
         7};
 }
 
-template <class Edit> ParamSpec with(ParamSpec spec, Edit edit)
+template <class Edit> ParamSpec with(ParamSpec declaration, Edit edit)
 {
-    edit(spec);
-    return spec;
+    edit(declaration);
+    return declaration;
 }
 
 struct ValidityCase
 {
     const char* name;
-    ParamSpec spec;
+    ParamSpec declaration;
     bool valid;
 };
 
@@ -67,7 +67,7 @@ class DeclarationValidity : public testing::TestWithParam<ValidityCase>
 
 TEST_P(DeclarationValidity, IsJudgedByItsRules)
 {
-    EXPECT_EQ(kiv::isValid(GetParam().spec), GetParam().valid);
+    EXPECT_EQ(kiv::isValid(GetParam().declaration), GetParam().valid);
 }
 
 const ValidityCase kValidityCases[] = {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Declarations, DeclarationValidity, testing::ValuesIn(kV
 struct DerivedCase
 {
     const char* name;
-    ParamSpec spec;
+    ParamSpec declaration;
     int32_t steps;
     double normalizedDefault;
 };
@@ -205,15 +205,15 @@ TEST(DeclarationNumbers, StepCountAndNormalisedDefault)
     for (const DerivedCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(kiv::stepCount(c.spec), c.steps);
-        EXPECT_DOUBLE_EQ(kiv::normalizedDefault(c.spec), c.normalizedDefault);
+        EXPECT_EQ(kiv::stepCount(c.declaration), c.steps);
+        EXPECT_DOUBLE_EQ(kiv::normalizedDefault(c.declaration), c.normalizedDefault);
     }
 }
 
 struct PlainCase
 {
     const char* name;
-    ParamSpec spec;
+    ParamSpec declaration;
     double normalized;
     double plain;
 };
@@ -239,7 +239,7 @@ TEST(DeclarationNumbers, PlainValue)
     for (const PlainCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(kiv::plainValue(c.spec, c.normalized), c.plain);
+        EXPECT_DOUBLE_EQ(kiv::plainValue(c.declaration, c.normalized), c.plain);
     }
 }
 

@@ -13,7 +13,7 @@ using namespace qeb::cc_lissor;
 
 struct PlainCase
 {
-    const kiv::ParamSpec* spec;
+    const kiv::ParamSpec* declaration;
     double plain;
     double normalized; // negative: refused
 };
@@ -42,15 +42,15 @@ TEST(PlainParametersTest, PlainValuesBecomeTheNormalisedValuesThatMeanThem)
 {
     for (const PlainCase& c : kCases)
     {
-        SCOPED_TRACE(kiv::lissor::titleOf(*c.spec) + " = " + std::to_string(c.plain));
+        SCOPED_TRACE(kiv::lissor::titleOf(*c.declaration) + " = " + std::to_string(c.plain));
         if (c.normalized < 0)
         {
-            EXPECT_THROW(kiv::lissor::normalizedForPlain(*c.spec, c.plain), std::invalid_argument);
+            EXPECT_THROW(kiv::lissor::normalizedForPlain(*c.declaration, c.plain), std::invalid_argument);
             continue;
         }
-        const double v = kiv::lissor::normalizedForPlain(*c.spec, c.plain);
+        const double v = kiv::lissor::normalizedForPlain(*c.declaration, c.plain);
         EXPECT_NEAR(v, c.normalized, 1e-12);
-        EXPECT_DOUBLE_EQ(kiv::plainValue(*c.spec, v), c.plain);
+        EXPECT_DOUBLE_EQ(kiv::plainValue(*c.declaration, v), c.plain);
     }
 }
 

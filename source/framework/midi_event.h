@@ -29,8 +29,8 @@ struct MidiEvent
     int32_t sampleOffset = 0;
     uint8_t channel = 0;
     MidiEventKind kind = MidiEventKind::NoteOff;
-    uint16_t data1 = 0; // note or controller number, or the whole value of one-value kinds
-    uint16_t value = 0; // velocity, controller value or pressure; 0 for one-value kinds
+    uint16_t data1 = 0;   // note or controller number, or the whole value of one-value kinds
+    uint16_t value = 0;   // velocity, controller value or pressure; 0 for one-value kinds
     uint16_t arrival = 0; // index in its queue at admission; orders equal offsets
     MidiOrigin origin = MidiOrigin::Event;
 };

@@ -23,7 +23,7 @@ constexpr int32_t kCatchSlotCount = 8;
 constexpr ParamID kCatchParamLast = kCatchParamBase + kCatchSlotCount * kChannelCount - 1; // 0x1007F
 
 constexpr ParamID kThruParamBase = 0x20000;
-constexpr int32_t kThruParamCount = kSourceCount * kChannelCount; // 2080
+constexpr int32_t kThruParamCount = kSourceCount * kChannelCount;        // 2080
 constexpr ParamID kThruParamLast = kThruParamBase + kThruParamCount - 1; // 0x2081F
 
 constexpr int32_t kMaxMapRows = kCatchSlotCount * kChannelCount; // 128
@@ -42,15 +42,36 @@ constexpr ParamID catchParamId(int32_t slot, int32_t channel)
 {
     return kCatchParamBase + static_cast<ParamID>(slot) * 16u + static_cast<ParamID>(channel);
 }
-constexpr bool isThruParamId(ParamID id) { return id >= kThruParamBase && id <= kThruParamLast; }
-constexpr bool isCatchParamId(ParamID id) { return id >= kCatchParamBase && id <= kCatchParamLast; }
-constexpr bool isReservedParamId(ParamID id) { return isThruParamId(id) || isCatchParamId(id); }
-constexpr int32_t thruSourceOf(ParamID id) { return static_cast<int32_t>((id - kThruParamBase) >> 4); }
-constexpr int32_t catchSlotOf(ParamID id) { return static_cast<int32_t>((id - kCatchParamBase) >> 4); }
-constexpr int32_t channelOf(ParamID id) { return static_cast<int32_t>(id & 0xFu); }
+constexpr bool isThruParamId(ParamID id)
+{
+    return id >= kThruParamBase && id <= kThruParamLast;
+}
+constexpr bool isCatchParamId(ParamID id)
+{
+    return id >= kCatchParamBase && id <= kCatchParamLast;
+}
+constexpr bool isReservedParamId(ParamID id)
+{
+    return isThruParamId(id) || isCatchParamId(id);
+}
+constexpr int32_t thruSourceOf(ParamID id)
+{
+    return static_cast<int32_t>((id - kThruParamBase) >> 4);
+}
+constexpr int32_t catchSlotOf(ParamID id)
+{
+    return static_cast<int32_t>((id - kCatchParamBase) >> 4);
+}
+constexpr int32_t channelOf(ParamID id)
+{
+    return static_cast<int32_t>(id & 0xFu);
+}
 
 // Default normalised value of a hidden parameter: pitch bend rests at the centre.
-constexpr double hiddenParamDefault(int32_t source) { return source == kSourcePitchBend ? 0.5 : 0.0; }
+constexpr double hiddenParamDefault(int32_t source)
+{
+    return source == kSourcePitchBend ? 0.5 : 0.0;
+}
 
 // What one hidden parameter identifier carries; eight little-endian bytes on the wire.
 struct CcMapRow

@@ -11,7 +11,8 @@ class IParamDispatcher
 public:
     virtual ~IParamDispatcher() = default;
     virtual void onParamChange(Steinberg::Vst::ParamID id, double value, Steinberg::int32 sampleOffset) = 0;
-    virtual void onParamChangeReset(Steinberg::Vst::ParamID id, double value, Steinberg::int32 sampleOffset) = 0;
+    virtual void onParamChangeReset(Steinberg::Vst::ParamID id, double value,
+                                    Steinberg::int32 sampleOffset) = 0;
     virtual void onTrigger(Steinberg::Vst::ParamID id, Steinberg::int32 sampleOffset) = 0;
     virtual void onBlockParamChange(Steinberg::Vst::ParamID id, double value) = 0;
 };

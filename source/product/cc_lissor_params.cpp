@@ -25,15 +25,24 @@ constexpr uint64_t lengthOf(const char16_t* text)
 }
 } // namespace
 
-const ParamSpec kTargetCcSpec{kTargetCcId,         kTargetCcTitle, lengthOf(kTargetCcTitle), kNoUnits, 0,
-                              ParamKind::CcNumber, 0.0,            127.0,                    1.0,      11.0,
-                              ParamDelivery::SampleReset, 0};
-const ParamSpec kRampSpec{kRampId,           kRampTitle, lengthOf(kRampTitle), kNoUnits, 0, ParamKind::Stepped,
-                          1.0,               16.0,       1.0,                  4.0,      ParamDelivery::Sample,
-                          0};
-const ParamSpec kFastWindowSpec{kFastWindowId,        kFastWindowTitle, lengthOf(kFastWindowTitle), kNoUnits, 0,
-                                ParamKind::Stepped,   0.5,              10.0,                       0.5,      5.0,
-                                ParamDelivery::Sample, 0};
+const ParamSpec kTargetCcSpec{
+    kTargetCcId, kTargetCcTitle, lengthOf(kTargetCcTitle),   kNoUnits, 0, ParamKind::CcNumber, 0.0, 127.0,
+    1.0,         11.0,           ParamDelivery::SampleReset, 0};
+const ParamSpec kRampSpec{
+    kRampId, kRampTitle, lengthOf(kRampTitle),  kNoUnits, 0, ParamKind::Stepped, 1.0, 16.0,
+    1.0,     4.0,        ParamDelivery::Sample, 0};
+const ParamSpec kFastWindowSpec{kFastWindowId,
+                                kFastWindowTitle,
+                                lengthOf(kFastWindowTitle),
+                                kNoUnits,
+                                0,
+                                ParamKind::Stepped,
+                                0.5,
+                                10.0,
+                                0.5,
+                                5.0,
+                                ParamDelivery::Sample,
+                                0};
 const ParamSpec kInstantWindowSpec{kInstantWindowId,
                                    kInstantWindowTitle,
                                    lengthOf(kInstantWindowTitle),

@@ -31,11 +31,10 @@ bool CcMapExchange::tryInstall(const CcMapRow* rows, size_t count)
     return true;
 }
 
-void CcMapExchange::takeStaged()
+void CcMapExchange::takeStagedRows()
 {
     State expected = Staged;
-    if (mapState.load(std::memory_order_relaxed) != Staged ||
-        !mapState.compare_exchange_strong(expected, Taking, std::memory_order_acquire,
+    if (!mapState.compare_exchange_strong(expected, Taking, std::memory_order_acquire,
                                           std::memory_order_relaxed))
         return;
     for (int32_t i = 0; i < stagedRowCount; ++i)

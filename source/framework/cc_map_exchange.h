@@ -25,8 +25,13 @@ public:
     // identifier), replacing a staged map not yet taken. False while the audio thread copies.
     bool tryInstall(const CcMapRow* rows, size_t count);
 
-    // Audio thread: takes a staged map into the live one; never waits.
-    void takeStaged();
+    // Audio thread: takes a staged map into the live one; never waits. A plain load first: a map is
+    // rarely staged, and the exchange is a locked instruction.
+    void takeStaged()
+    {
+        if (mapState.load(std::memory_order_relaxed) == Staged)
+            takeStagedRows();
+    }
 
     // The first live row for the identifier, or null.
     const CcMapRow* findLive(ParamID id) const;
@@ -35,6 +40,8 @@ public:
     State state() const { return mapState.load(std::memory_order_acquire); }
 
 private:
+    void takeStagedRows();
+
     // State and counts before the rows: the audio thread looks at them in every block.
     std::atomic<State> mapState{Idle};
     int32_t liveRowCount = 0;

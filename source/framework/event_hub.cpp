@@ -41,30 +41,6 @@ void EventHub::pushLimitedOutputEvent(const MidiEvent& e)
         output.admit(limited, MidiOrigin::Event);
 }
 
-void EventHub::readInputs(ProcessData& data, const ParamRegistry& registry)
-{
-    input.clear();
-    output.clear();
-    changes.clear();
-    inputReadPosition = 0;
-    deliveringOffset = -1;
-    blockSampleCount = std::max(0, data.numSamples);
-
-    // Most blocks carry neither events nor changes: one count each, and the readers are not entered.
-    if (data.inputEvents != nullptr)
-        if (const int32_t n = data.inputEvents->getEventCount(); n > 0)
-            readHostEvents(*data.inputEvents, std::min(n, kMaxHostEvents));
-    ccMap.takeStaged();
-    prepareParamState(registry);
-    if (data.inputParameterChanges != nullptr)
-        if (const int32_t q = data.inputParameterChanges->getParameterCount(); q > 0)
-            readParameterChanges(*data.inputParameterChanges, std::min(q, kMaxParamQueues), registry);
-
-    input.sort(sortScratch);
-    changes.sortByOffsetArrival();
-    deliverBlockValues(registry);
-}
-
 void EventHub::readHostEvents(IEventList& events, int32_t n)
 {
     for (int32_t i = 0; i < n; ++i)
@@ -87,7 +63,6 @@ void EventHub::prepareParamState(const ParamRegistry& registry)
 {
     for (; preparedParams < registry.count(); ++preparedParams)
         triggerMemory[preparedParams] = registry.entry(preparedParams).normalizedDefault;
-    blockValueEntries = 0; // every block offset is -1 again
 }
 
 void EventHub::deliverBlockValues(const ParamRegistry& registry)
@@ -102,6 +77,7 @@ void EventHub::deliverBlockValues(const ParamRegistry& registry)
 
 void EventHub::readParameterChanges(IParameterChanges& changesIn, int32_t q, const ParamRegistry& registry)
 {
+    blockValueEntries = 0; // every block offset is -1 again
     int32_t budget = kPointBudget;
     for (int32_t qi = 0; qi < q; ++qi)
     {

@@ -10,6 +10,7 @@
 #include "framework/param_registry.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
 #include <cstddef>
@@ -55,8 +56,34 @@ public:
     // Frame side, on the audio thread.
     void setDispatcher(IParamDispatcher* d) { dispatcher = d; }
     // Gathers host events and hidden-parameter points into the input queue, product parameter points
-    // into the change queue, sorts both and delivers the block's Block values.
-    void readInputs(Steinberg::Vst::ProcessData& data, const ParamRegistry& registry);
+    // into the change queue, sorts both and delivers the block's Block values. Inline, so that a block
+    // without events or changes costs a few stores and two counts.
+    void readInputs(Steinberg::Vst::ProcessData& data, const ParamRegistry& registry)
+    {
+        input.clear();
+        output.clear();
+        changes.clear();
+        inputReadPosition = 0;
+        deliveringOffset = -1;
+        blockSampleCount = data.numSamples > 0 ? data.numSamples : 0;
+        if (data.inputEvents != nullptr)
+            if (const int32_t n = data.inputEvents->getEventCount(); n > 0)
+                readHostEvents(*data.inputEvents, n < kMaxHostEvents ? n : kMaxHostEvents);
+        ccMap.takeStaged();
+        if (preparedParams < registry.count())
+            prepareParamState(registry);
+        int32_t q = 0;
+        if (data.inputParameterChanges != nullptr)
+            if (q = data.inputParameterChanges->getParameterCount(); q > 0)
+                readParameterChanges(*data.inputParameterChanges, q < kMaxParamQueues ? q : kMaxParamQueues,
+                                     registry);
+        input.sort(sortScratch);
+        if (q > 0)
+        {
+            changes.sortByOffsetArrival();
+            deliverBlockValues(registry);
+        }
+    }
     // Delivers what the product did not reach, writes the output queue to the host and empties it.
     // Inline, so that a block without output costs a few tests.
     void writeOutputs(Steinberg::Vst::ProcessData& data)
@@ -86,7 +113,7 @@ private:
     void pushLimitedOutputEvent(const MidiEvent& e);
     // The first n events of the list, n > 0.
     void readHostEvents(Steinberg::Vst::IEventList& events, int32_t n);
-    // The first q queues of the changes, q > 0.
+    // The first q queues of the changes, q > 0; the block's Block values start afresh.
     void readParameterChanges(Steinberg::Vst::IParameterChanges& changesIn, int32_t q,
                               const ParamRegistry& registry);
     void readHiddenPoints(Steinberg::Vst::IParamValueQueue& queue, const CcMapRow& row, int32_t& budget);
@@ -111,7 +138,8 @@ private:
     int32_t deliveringOffset = -1;
     int32_t preparedParams = 0; // registry entries whose trigger memory holds their default
     // The block's last Block point per entry; an offset counts only while the entry's bit is set in
-    // blockValueEntries (a block offset of -1 otherwise), so a block starts with one store, not a loop.
+    // blockValueEntries (a block offset of -1 otherwise), so reading changes starts with one store, not
+    // a loop, and a block without changes touches none of it.
     uint64_t blockValueEntries = 0;
     static_assert(ParamRegistry::kCapacity <= 64, "one bit per registry entry");
     IParamDispatcher* dispatcher = nullptr;

@@ -3,7 +3,6 @@ add_library(kiv_processor STATIC
   ${CMAKE_CURRENT_LIST_DIR}/audio_pass_through.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cc_map_exchange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_hub.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/host_transport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/midi_event_conversion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/midi_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/param_change_queue.cpp

@@ -89,6 +89,48 @@ void CcLissorProcessor::setSampleRate(double rate)
     samplesPerMillisecond = integerPart(sampleRate / 1000.0);
 }
 
+// Jumps from one due step to the next instead of visiting every position; the steps, their values and
+// positions, and the count of samples since the last change come out as a visit of each position would give.
+// Most calls have no step due, so counting is inline and the steps are a call of their own.
+void CcLissorProcessor::advanceRamp(int32_t lastPosition)
+{
+    // Positions past the block do not exist; a host event beyond it must not run the ramp on.
+    lastPosition = std::min(lastPosition, hub().blockSamples() - 1);
+    if (blockPosition > lastPosition)
+        return;
+    if (current != target && stepsDueBy(lastPosition))
+    {
+        runSteps(lastPosition);
+        if (blockPosition > lastPosition)
+            return;
+    }
+    const int32_t remaining = lastPosition - blockPosition + 1;
+    samplesSinceChange =
+        samplesSinceChange > kNeverChanged - remaining ? kNeverChanged : samplesSinceChange + remaining;
+    blockPosition = lastPosition + 1;
+}
+
+// A step is due once samplesSinceChange has reached stepInterval; until then it only counts up.
+bool CcLissorProcessor::stepsDueBy(int32_t lastPosition) const
+{
+    const int32_t wait = std::max(0, stepInterval - std::min(samplesSinceChange, stepInterval));
+    return wait <= lastPosition - blockPosition;
+}
+
+void CcLissorProcessor::runSteps(int32_t lastPosition)
+{
+    while (current != target && blockPosition <= lastPosition && stepsDueBy(lastPosition))
+    {
+        const int32_t p =
+            blockPosition + std::max(0, stepInterval - std::min(samplesSinceChange, stepInterval));
+        const int32_t next = current + direction;
+        current = direction < 0 ? std::max(next, target) : std::min(next, target);
+        pushValue(p, current);
+        samplesSinceChange = 1; // reset by the step, then counted for position p
+        blockPosition = p + 1;
+    }
+}
+
 void CcLissorProcessor::processBlock(kiv::EventHub& hub, const kiv::Transport& transport)
 {
     tempo = transport.tempo;
@@ -144,36 +186,6 @@ void CcLissorProcessor::pushValue(int32_t sampleOffset, int32_t value)
     out.data1 = static_cast<uint16_t>(targetCc);
     out.value = static_cast<uint16_t>(value);
     hub().pushOutputEvent(out);
-}
-
-// Jumps from one due step to the next instead of visiting every position; the steps, their values and
-// positions, and the count of samples since the last change come out as a visit of each position would give.
-void CcLissorProcessor::advanceRamp(int32_t lastPosition)
-{
-    // Positions past the block do not exist; a host event beyond it must not run the ramp on.
-    lastPosition = std::min(lastPosition, hub().blockSamples() - 1);
-    while (blockPosition <= lastPosition)
-    {
-        const int64_t remaining = int64_t{lastPosition} - blockPosition + 1;
-        if (current != target)
-        {
-            // A step is due once samplesSinceChange has reached stepInterval; until then it only counts up.
-            const int64_t wait = std::max<int64_t>(0, int64_t{stepInterval} - samplesSinceChange);
-            if (wait < remaining)
-            {
-                const int32_t p = blockPosition + static_cast<int32_t>(wait);
-                const int32_t next = current + direction;
-                current = direction < 0 ? std::max(next, target) : std::min(next, target);
-                pushValue(p, current);
-                samplesSinceChange = 1; // reset by the step, then counted for position p
-                blockPosition = p + 1;
-                continue;
-            }
-        }
-        samplesSinceChange =
-            static_cast<int32_t>(std::min<int64_t>(kNeverChanged, samplesSinceChange + remaining));
-        blockPosition = lastPosition + 1;
-    }
 }
 
 } // namespace qeb::cc_lissor

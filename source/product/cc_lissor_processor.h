@@ -27,6 +27,8 @@ public:
     void advanceRamp(int32_t lastPosition);
 
 private:
+    bool stepsDueBy(int32_t lastPosition) const;
+    [[gnu::noinline]] void runSteps(int32_t lastPosition);
     void handleTargetEvent(const kiv::MidiEvent& e);
     void pushValue(int32_t sampleOffset, int32_t value);
 

@@ -20,25 +20,4 @@ const Steinberg::Vst::Event& EventList::at(int32 index) const
     return events[static_cast<size_t>(index)];
 }
 
-Steinberg::tresult PLUGIN_API EventList::getEvent(int32 index, Steinberg::Vst::Event& e)
-{
-    if (index < 0 || index >= static_cast<int32>(events.size()))
-        return Steinberg::kResultFalse;
-    e = events[static_cast<size_t>(index)];
-    return Steinberg::kResultOk;
-}
-
-Steinberg::tresult PLUGIN_API EventList::addEvent(Steinberg::Vst::Event& e)
-{
-    return add(e);
-}
-
-Steinberg::tresult EventList::add(const Steinberg::Vst::Event& e)
-{
-    if (static_cast<int32>(events.size()) >= maxEvents)
-        return Steinberg::kResultFalse;
-    events.push_back(e);
-    return Steinberg::kResultOk;
-}
-
 } // namespace kiv::host

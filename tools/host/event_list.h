@@ -30,12 +30,25 @@ public:
     {
         return static_cast<Steinberg::int32>(events.size());
     }
-    // Out of range: kResultFalse, the event untouched.
-    Steinberg::tresult PLUGIN_API getEvent(Steinberg::int32 index, Steinberg::Vst::Event& e) override;
+    // Out of range: kResultFalse, the event untouched. Inline, as a host's list is: the plug-in's
+    // measured cost should not be the test host's.
+    Steinberg::tresult PLUGIN_API getEvent(Steinberg::int32 index, Steinberg::Vst::Event& e) override
+    {
+        if (static_cast<Steinberg::uint32>(index) >= events.size())
+            return Steinberg::kResultFalse;
+        e = events[static_cast<size_t>(index)];
+        return Steinberg::kResultOk;
+    }
     // kResultFalse when the list is full.
-    Steinberg::tresult PLUGIN_API addEvent(Steinberg::Vst::Event& e) override;
+    Steinberg::tresult PLUGIN_API addEvent(Steinberg::Vst::Event& e) override { return add(e); }
     // The same for a temporary.
-    Steinberg::tresult add(const Steinberg::Vst::Event& e);
+    Steinberg::tresult add(const Steinberg::Vst::Event& e)
+    {
+        if (static_cast<Steinberg::int32>(events.size()) >= maxEvents)
+            return Steinberg::kResultFalse;
+        events.push_back(e); // within the reserved capacity
+        return Steinberg::kResultOk;
+    }
 
 private:
     Steinberg::int32 maxEvents;

@@ -19,16 +19,6 @@ const ParamValueQueue::Point& ParamValueQueue::at(int32 index) const
     return points[static_cast<size_t>(index)];
 }
 
-tresult PLUGIN_API ParamValueQueue::getPoint(int32 index, int32& sampleOffset, ParamValue& value)
-{
-    if (index < 0 || index >= static_cast<int32>(points.size()))
-        return Steinberg::kResultFalse;
-    const Point& point = points[static_cast<size_t>(index)];
-    sampleOffset = point.sampleOffset;
-    value = point.value;
-    return Steinberg::kResultOk;
-}
-
 tresult PLUGIN_API ParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32& index)
 {
     if (static_cast<int32>(points.size()) >= maxPoints)
@@ -75,13 +65,6 @@ std::span<const ParamValueQueue::Point> ParameterChanges::pointsOf(ParamID id)
     if (auto* queue = find(id))
         return queue->all();
     return {};
-}
-
-Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::getParameterData(int32 index)
-{
-    if (index < 0 || index >= used)
-        return nullptr;
-    return queues[static_cast<size_t>(index)].get();
 }
 
 Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const ParamID& id,

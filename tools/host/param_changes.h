@@ -41,8 +41,16 @@ public:
 
     ParamID PLUGIN_API getParameterId() override { return paramId; }
     int32 PLUGIN_API getPointCount() override { return static_cast<int32>(points.size()); }
-    // Out of range: kResultFalse, outputs untouched.
-    tresult PLUGIN_API getPoint(int32 index, int32& sampleOffset, ParamValue& value) override;
+    // Out of range: kResultFalse, outputs untouched. Inline, as a host's queue is.
+    tresult PLUGIN_API getPoint(int32 index, int32& sampleOffset, ParamValue& value) override
+    {
+        if (static_cast<Steinberg::uint32>(index) >= points.size())
+            return Steinberg::kResultFalse;
+        const Point& point = points[static_cast<size_t>(index)];
+        sampleOffset = point.sampleOffset;
+        value = point.value;
+        return Steinberg::kResultOk;
+    }
     // Appends; kResultFalse when the queue is full.
     tresult PLUGIN_API addPoint(int32 sampleOffset, ParamValue value, int32& index) override;
 
@@ -74,7 +82,12 @@ public:
     std::span<const ParamValueQueue::Point> pointsOf(ParamID id);
 
     int32 PLUGIN_API getParameterCount() override { return used; }
-    Steinberg::Vst::IParamValueQueue* PLUGIN_API getParameterData(int32 index) override;
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API getParameterData(int32 index) override
+    {
+        if (static_cast<Steinberg::uint32>(index) >= static_cast<Steinberg::uint32>(used))
+            return nullptr;
+        return queues[static_cast<size_t>(index)].get();
+    }
     Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData(const ParamID& id, int32& index) override;
 
 private:

@@ -50,19 +50,25 @@ Steinberg::uint64 passChannels(Sample** out, int32_t outChannels, Sample* const*
     return silence;
 }
 
-// The usual call: 32-bit samples and an input bus as wide as the output (up to 64 channels), every buffer
-// present. Copies it and answers true; answers false, touching nothing, for any other shape.
-bool passMatchingBus(AudioBusBuffers& out, const AudioBusBuffers& in, size_t bytes)
+} // namespace
+
+bool passMatchingBus(ProcessData& data) noexcept
 {
+    if (data.outputs == nullptr || data.numOutputs < 1 || data.inputs == nullptr || data.numInputs < 1 ||
+        data.numSamples <= 0)
+        return false;
+    AudioBusBuffers& out = data.outputs[0];
+    const AudioBusBuffers& in = data.inputs[0];
     const int32_t channels = out.numChannels;
-    if (channels != in.numChannels || channels <= 0 || channels > 64 || bytes == 0 ||
-        out.channelBuffers32 == nullptr || in.channelBuffers32 == nullptr)
+    if (channels != in.numChannels || channels <= 0 || channels > 64 || out.channelBuffers32 == nullptr ||
+        in.channelBuffers32 == nullptr)
         return false;
     float* const* dst = out.channelBuffers32;
     float* const* src = in.channelBuffers32;
     for (int32_t i = 0; i < channels; ++i)
         if (dst[i] == nullptr || src[i] == nullptr)
             return false;
+    const size_t bytes = sizeof(float) * static_cast<size_t>(data.numSamples);
     for (int32_t i = 0; i < channels; ++i)
         if (dst[i] != src[i])
             std::memmove(dst[i], src[i], bytes);
@@ -72,17 +78,12 @@ bool passMatchingBus(AudioBusBuffers& out, const AudioBusBuffers& in, size_t byt
     return true;
 }
 
-} // namespace
-
-void passAudioThrough(ProcessData& data) noexcept
+void passAnyBus(ProcessData& data) noexcept
 {
     if (data.outputs == nullptr || data.numOutputs < 1)
         return;
     AudioBusBuffers& out = data.outputs[0];
     const auto samples = static_cast<size_t>(std::max(data.numSamples, 0));
-    if (data.symbolicSampleSize == kSample32 && data.inputs != nullptr && data.numInputs >= 1 &&
-        passMatchingBus(out, data.inputs[0], samples * sizeof(float)))
-        return;
     const int32_t outChannels = channelCount(out);
     if (data.symbolicSampleSize == kSample32)
     {

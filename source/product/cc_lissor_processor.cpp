@@ -92,7 +92,7 @@ void CcLissorProcessor::setSampleRate(double rate)
 // Jumps from one due step to the next instead of visiting every position; the steps, their values and
 // positions, and the count of samples since the last change come out as a visit of each position would give.
 // Most calls have no step due, so counting is inline and the steps are a call of their own.
-void CcLissorProcessor::advanceRamp(int32_t lastPosition)
+inline void CcLissorProcessor::advanceRamp(int32_t lastPosition)
 {
     // Positions past the block do not exist; a host event beyond it must not run the ramp on.
     lastPosition = std::min(lastPosition, hub().blockSamples() - 1);

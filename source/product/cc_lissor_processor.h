@@ -23,10 +23,10 @@ public:
     void reset();
     void setSampleRate(double rate);
 
-    // Runs the ramp over the block's positions from blockPosition up to and including lastPosition.
-    void advanceRamp(int32_t lastPosition);
-
 private:
+    // Runs the ramp over the block's positions from blockPosition up to and including lastPosition;
+    // defined inline beside the block's loop, its only caller besides onParam.
+    void advanceRamp(int32_t lastPosition);
     bool stepsDueBy(int32_t lastPosition) const;
     [[gnu::noinline]] void runSteps(int32_t lastPosition);
     void handleTargetEvent(const kiv::MidiEvent& e);

@@ -37,10 +37,10 @@ bool ParamRegistry::addTable(const ParamSpec* specs, size_t count)
         return count == 0;
     for (size_t i = 0; i < count; ++i)
     {
-        const ParamSpec& spec = specs[i];
-        if (!isValid(spec))
+        const ParamSpec& declaration = specs[i];
+        if (!isValid(declaration))
             return false;
-        if (!add(spec.id, spec.delivery, normalizedDefault(spec)))
+        if (!add(declaration.id, declaration.delivery, normalizedDefault(declaration)))
             return false;
     }
     return true;

@@ -52,32 +52,6 @@ Steinberg::uint64 passChannels(Sample** out, int32_t outChannels, Sample* const*
 
 } // namespace
 
-bool passMatchingBus(ProcessData& data) noexcept
-{
-    if (data.outputs == nullptr || data.numOutputs < 1 || data.inputs == nullptr || data.numInputs < 1 ||
-        data.numSamples <= 0)
-        return false;
-    AudioBusBuffers& out = data.outputs[0];
-    const AudioBusBuffers& in = data.inputs[0];
-    const int32_t channels = out.numChannels;
-    if (channels != in.numChannels || channels <= 0 || channels > 64 || out.channelBuffers32 == nullptr ||
-        in.channelBuffers32 == nullptr)
-        return false;
-    float* const* dst = out.channelBuffers32;
-    float* const* src = in.channelBuffers32;
-    for (int32_t i = 0; i < channels; ++i)
-        if (dst[i] == nullptr || src[i] == nullptr)
-            return false;
-    const size_t bytes = sizeof(float) * static_cast<size_t>(data.numSamples);
-    for (int32_t i = 0; i < channels; ++i)
-        if (dst[i] != src[i])
-            std::memmove(dst[i], src[i], bytes);
-    const Steinberg::uint64 mask =
-        channels == 64 ? ~Steinberg::uint64{0} : (Steinberg::uint64{1} << channels) - 1;
-    out.silenceFlags = in.silenceFlags & mask;
-    return true;
-}
-
 void passAnyBus(ProcessData& data) noexcept
 {
     if (data.outputs == nullptr || data.numOutputs < 1)

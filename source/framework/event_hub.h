@@ -41,6 +41,8 @@ public:
         out = input[inputReadPosition++];
         return true;
     }
+    // False once nextEvent has nothing more to hand out or deliver; most blocks start that way.
+    bool hasInput() const { return changes.pending() || inputReadPosition < input.size(); }
     // Checks and limits the event, then admits it to the output queue.
     void pushOutputEvent(const MidiEvent& e)
     {

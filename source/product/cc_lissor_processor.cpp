@@ -135,6 +135,15 @@ void CcLissorProcessor::processBlock(kiv::EventHub& hub, const kiv::Transport& t
 {
     tempo = transport.tempo;
     blockPosition = 0;
+    // Most blocks bring no event and no change: they only run the ramp to the block's end.
+    if (hub.hasInput())
+        processInput(hub);
+    advanceRamp(hub.blockSamples() - 1);
+    blockPosition = 0;
+}
+
+void CcLissorProcessor::processInput(kiv::EventHub& hub)
+{
     MidiEvent e;
     while (hub.nextEvent(e))
     {
@@ -144,8 +153,6 @@ void CcLissorProcessor::processBlock(kiv::EventHub& hub, const kiv::Transport& t
         else
             hub.pushOutputEvent(e);
     }
-    advanceRamp(hub.blockSamples() - 1);
-    blockPosition = 0;
 }
 
 void CcLissorProcessor::handleTargetEvent(const MidiEvent& e)

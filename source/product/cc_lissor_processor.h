@@ -29,6 +29,9 @@ private:
     void advanceRamp(int32_t lastPosition);
     bool stepsDueBy(int32_t lastPosition) const;
     [[gnu::noinline]] void runSteps(int32_t lastPosition);
+    // The block's events and changes in order, each with the ramp run up to it; a call of its own, so a
+    // block without input does not pay for its frame.
+    [[gnu::noinline]] void processInput(kiv::EventHub& hub);
     void handleTargetEvent(const kiv::MidiEvent& e);
     void pushValue(int32_t sampleOffset, int32_t value);
 

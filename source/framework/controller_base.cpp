@@ -5,6 +5,7 @@
 #include "framework/entry_guard.h"
 #include "framework/midi_scheme.h"
 #include "framework/state_chunk.h"
+#include "framework/text_message_guard.h"
 #include "framework/ui_state_chunk.h"
 
 #include <algorithm>
@@ -107,6 +108,17 @@ tresult PLUGIN_API ControllerBase::connect(Steinberg::Vst::IConnectionPoint* oth
     // The processor may refuse the map, or it may not go out at all; the connection stands either way.
     guardEntry([&]() -> tresult { return sendCcMap() ? kResultOk : kResultFalse; });
     return kResultOk;
+}
+
+tresult PLUGIN_API ControllerBase::notify(Steinberg::Vst::IMessage* message)
+{
+    return guardEntry(
+        [&]() -> tresult
+        {
+            if (isUnreadableTextMessage(message))
+                return kResultFalse;
+            return EditControllerEx1::notify(message);
+        });
 }
 
 tresult PLUGIN_API ControllerBase::setComponentState(Steinberg::IBStream* state)

@@ -32,6 +32,8 @@ public:
     tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
     // IConnectionPoint: connects, then tells the processor what the catch parameters carry.
     tresult PLUGIN_API connect(Steinberg::Vst::IConnectionPoint* other) override;
+    // IConnectionPoint: the SDK's, except for a text message without attributes, which it cannot read.
+    tresult PLUGIN_API notify(Steinberg::Vst::IMessage* message) override;
     // IEditController
     tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
     tresult PLUGIN_API setState(Steinberg::IBStream* state) override;

@@ -4,6 +4,7 @@
 #include "framework/entry_guard.h"
 #include "framework/midi_scheme.h"
 #include "framework/state_chunk.h"
+#include "framework/text_message_guard.h"
 
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/ivstmessage.h"
@@ -34,7 +35,7 @@ namespace
 
 // Between attempts to install a controller map: the audio thread holds the map only while it copies
 // at most 1 KB, so yielding is enough unless it was preempted mid-copy; the later attempts therefore
-// sleep for growing spells (50 us up to 6.4 ms, about 13 ms in all) so that a map is not lost to a
+// sleep for growing spells (50 us up to 3.2 ms, about 6.4 ms in all) so that a map is not lost to a
 // descheduled audio thread.
 void waitBeforeAttempt(int32_t failedAttempts)
 {
@@ -65,6 +66,10 @@ tresult PLUGIN_API PluginBaseCommon::initialize(FUnknown* context)
     return guardEntry(
         [&]() -> tresult
         {
+            // The SDK refuses a second initialize only when a host context is stored; the buses must not
+            // be added twice either way.
+            if (getBusCount(kAudio, kInput) > 0)
+                return kResultFalse;
             const tresult result = AudioEffect::initialize(context);
             if (result != kResultOk)
                 return result;
@@ -197,8 +202,7 @@ tresult PLUGIN_API PluginBaseCommon::notify(IMessage* message)
             const FIDString messageId = message->getMessageID();
             if (!sameId(messageId, kCcMapMessageId))
             {
-                // The SDK reads a text message's attributes without looking for them.
-                if (sameId(messageId, "TextMessage") && message->getAttributes() == nullptr)
+                if (isUnreadableTextMessage(message))
                     return kResultFalse;
                 return AudioEffect::notify(message);
             }

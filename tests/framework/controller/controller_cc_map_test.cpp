@@ -4,6 +4,7 @@
 #include "framework/midi_scheme.h"
 #include "framework/state_chunk.h"
 #include "host/memory_stream.h"
+#include "host/message.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,24 @@ TEST(ControllerCcMap, PublishingWithoutAConnectionOnlyAsksForTheReRead)
     rig.controller->publishCcMap();
     EXPECT_TRUE(rig.peer.received.empty());
     EXPECT_EQ(rig.restarts(), 1);
+}
+
+// The SDK's message handler reads a text message's attributes without looking for them.
+TEST(ControllerMessages, ATextMessageWithoutAttributesIsRefusedNotRead)
+{
+    ControllerRig rig;
+    ASSERT_EQ(rig.initialize(), kResultOk);
+    Steinberg::IPtr<Steinberg::Vst::IMessage> bare =
+        Steinberg::owned(static_cast<Steinberg::Vst::IMessage*>(new host::Message(false)));
+    bare->setMessageID("TextMessage");
+    EXPECT_EQ(rig.controller->notify(bare), Steinberg::kResultFalse);
+    EXPECT_EQ(rig.controller->notify(nullptr), Steinberg::kInvalidArgument);
+
+    Steinberg::IPtr<Steinberg::Vst::IMessage> text =
+        Steinberg::owned(static_cast<Steinberg::Vst::IMessage*>(new host::Message(true)));
+    text->setMessageID("TextMessage");
+    text->getAttributes()->setString("Text", u"hello");
+    EXPECT_EQ(rig.controller->notify(text), kResultOk);
 }
 
 } // namespace

@@ -52,6 +52,27 @@ TEST(ProcessorBuses, InitializeCreatesTheFourBusesAndContextRequirements)
     EXPECT_TRUE(FUID::fromTUID(cid) == FUID(0x11111111, 0x22222222, 0x33333333, 0x44444444));
 }
 
+// The SDK refuses a second initialize only when the first stored a host context; without one, the buses
+// would be added again.
+TEST(ProcessorBuses, ASecondInitializeIsRefusedAndAddsNoBus)
+{
+    for (const bool withContext : {true, false})
+    {
+        SCOPED_TRACE(withContext);
+        ProcessorRig rig;
+        FUnknown* context = withContext ? static_cast<IHostApplication*>(&rig.hostApp) : nullptr;
+        ASSERT_EQ(rig.component->initialize(context), kResultOk);
+        EXPECT_EQ(rig.component->initialize(context), kResultFalse);
+        EXPECT_EQ(rig.component->getBusCount(kAudio, kInput), 1);
+        EXPECT_EQ(rig.component->getBusCount(kEvent, kOutput), 1);
+        EXPECT_EQ(rig.component->terminate(), kResultOk);
+        // After terminate the processor starts afresh.
+        EXPECT_EQ(rig.component->initialize(context), kResultOk);
+        EXPECT_EQ(rig.component->getBusCount(kAudio, kInput), 1);
+        rig.component->terminate();
+    }
+}
+
 TEST(ProcessorBuses, OnlyOneStereoInputAndOneStereoOutputAreAccepted)
 {
     ProcessorRig rig;

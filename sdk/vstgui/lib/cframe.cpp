@@ -74,6 +74,12 @@ bool CFrame::open(void* parent, PlatformType type, IPlatformFrameConfig* config)
 
 void CFrame::close()
 {
+    // A drag still running ends as a cancelled one, so the controls close their edits with the host.
+    if (getMouseDownView())
+    {
+        MouseCancelEvent cancel;
+        CViewContainer::onMouseCancelEvent(cancel);
+    }
     if (platformFrame)
         platformFrame->onFrameClosed();
     clearMouseViews();
@@ -289,7 +295,8 @@ void CFrame::dispatchMouseEvent(MousePositionEvent& event)
     switch (event.type)
     {
     case EventType::MouseDown:
-        updateMouseViews(where, &event);
+        if (!getMouseDownView())
+            updateMouseViews(where, &event);
         CViewContainer::onMouseDownEvent(static_cast<MouseDownEvent&>(event));
         break;
     case EventType::MouseMove:
@@ -299,7 +306,8 @@ void CFrame::dispatchMouseEvent(MousePositionEvent& event)
         break;
     case EventType::MouseUp:
         CViewContainer::onMouseUpEvent(static_cast<MouseUpEvent&>(event));
-        updateMouseViews(where, &event);
+        if (!getMouseDownView())
+            updateMouseViews(where, &event);
         break;
     case EventType::MouseWheel:
         CViewContainer::onMouseWheelEvent(static_cast<MouseWheelEvent&>(event));

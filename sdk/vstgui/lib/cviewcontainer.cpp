@@ -73,6 +73,14 @@ CView* offerToChildren(const std::vector<CView*>& children, E& event, Handler ha
     }
     return nullptr;
 }
+
+/** Passes an event to the view holding the capture, kept alive while its handler runs. */
+template <class E> void sendToHolder(CView* view, E& event, void (CView::*handler)(E&))
+{
+    view->remember();
+    (view->*handler)(event);
+    view->forget();
+}
 } // namespace
 
 CViewContainer::CViewContainer(const CRect& size) : CView(size) {}
@@ -268,8 +276,15 @@ CPoint& CViewContainer::frameToLocal(CPoint& point) const
 void CViewContainer::onMouseDownEvent(MouseDownEvent& event)
 {
     LocalPosition local(event, childOrigin());
+    if (mouseDownView)
+    {
+        // Another button pressed during a drag belongs to the view holding it; the capture stays.
+        sendToHolder(mouseDownView, event, &CView::onMouseDownEvent);
+        return;
+    }
     CView* taker = offerToChildren(children, event, &CView::onMouseDownEvent);
     mouseDownView = (taker && isChild(taker)) ? taker : nullptr;
+    mouseDownButtons = event.buttonState;
 }
 
 void CViewContainer::onMouseMoveEvent(MouseMoveEvent& event)
@@ -277,10 +292,7 @@ void CViewContainer::onMouseMoveEvent(MouseMoveEvent& event)
     LocalPosition local(event, childOrigin());
     if (mouseDownView)
     {
-        CView* view = mouseDownView;
-        view->remember();
-        view->onMouseMoveEvent(event);
-        view->forget();
+        sendToHolder(mouseDownView, event, &CView::onMouseMoveEvent);
         return;
     }
     offerToChildren(children, event, &CView::onMouseMoveEvent);
@@ -291,10 +303,11 @@ void CViewContainer::onMouseUpEvent(MouseUpEvent& event)
     LocalPosition local(event, childOrigin());
     if (mouseDownView)
     {
-        CView* view = std::exchange(mouseDownView, nullptr);
-        view->remember();
-        view->onMouseUpEvent(event);
-        view->forget();
+        // Only the release of the button that began the capture ends it (or a release naming no button).
+        CView* view = mouseDownView;
+        if (event.buttonState.empty() || event.buttonState == mouseDownButtons)
+            mouseDownView = nullptr;
+        sendToHolder(view, event, &CView::onMouseUpEvent);
         return;
     }
     offerToChildren(children, event, &CView::onMouseUpEvent);
@@ -304,9 +317,7 @@ void CViewContainer::onMouseCancelEvent(MouseCancelEvent& event)
 {
     if (CView* view = std::exchange(mouseDownView, nullptr))
     {
-        view->remember();
-        view->onMouseCancelEvent(event);
-        view->forget();
+        sendToHolder(view, event, &CView::onMouseCancelEvent);
     }
 }
 

@@ -74,6 +74,8 @@ private:
     CColor backgroundColor{kBlackCColor};
     friend class CFrame;
     CView* mouseDownView{nullptr};
+    /** The buttons of the press that began the capture. */
+    MouseEventButtonState mouseDownButtons;
 };
 
 } // namespace VSTGUI

@@ -130,7 +130,8 @@ void VectorActionButton::onMouseMoveEvent(MouseMoveEvent& event)
 
 void VectorActionButton::onMouseUpEvent(MouseUpEvent& event)
 {
-    if (!pressed)
+    // Another button's release during the press neither clicks nor ends it.
+    if (!pressed || (!event.buttonState.empty() && !event.buttonState.has(MouseButton::Left)))
         return;
     pressed = false;
     // A release outside the button cancels the click.

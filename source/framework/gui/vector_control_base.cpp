@@ -232,6 +232,9 @@ void VectorControlBase::handleWheel(MouseWheelEvent& event, double fineStep)
 
 void VectorControlBase::startDrag()
 {
+    // A second press during a drag (a lost release) must not open a nested gesture.
+    if (dragging)
+        return;
     dragging = true;
     beginEdit();
 }
@@ -247,6 +250,9 @@ bool VectorControlBase::endDrag()
 
 void VectorControlBase::onMouseUpEvent(MouseUpEvent& event)
 {
+    // The drag belongs to the left button; another button's release leaves it running.
+    if (!event.buttonState.empty() && !event.buttonState.has(MouseButton::Left))
+        return;
     if (endDrag())
         event.consumed = true;
 }

@@ -186,6 +186,36 @@ TEST_F(Knob, ACancelEndsTheDragLikeARelease)
     EXPECT_EQ(std::count(log.entries.begin(), log.entries.end(), "end"), 1);
 }
 
+TEST_F(Knob, AnotherButtonDuringTheDragLeavesItToTheLeftRelease)
+{
+    frame.down(40, 300);
+    frame.move(40, 280);
+    frame.down(40, 280, MouseButton::Right);
+    frame.up(40, 280, MouseButton::Right);
+    EXPECT_TRUE(knob->isDragging());
+    frame.move(40, 260);
+    EXPECT_TRUE(frame.up(500, 260)); // off the knob
+    EXPECT_FALSE(knob->isDragging());
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"begin", changeEntry(0.1f), changeEntry(0.2f), "end"}));
+    // The next click is a gesture of its own, not one nested in a lost one.
+    log.clear();
+    frame.down(40, 300);
+    frame.up(40, 300);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"begin", "end"}));
+}
+
+TEST_F(Knob, ClosingTheFrameDuringADragEndsTheGesture)
+{
+    {
+        kiv::gui::test::TestFrame closing;
+        auto* dragged = closing.add(new VectorKnob(CRect(0, 0, 84, 400), &log, 4));
+        closing.down(40, 300);
+        closing.move(40, 280);
+        EXPECT_TRUE(dragged->isDragging());
+    }
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"begin", changeEntry(0.1f), "end"}));
+}
+
 TEST_F(Knob, OtherButtonsAreLeftAlone)
 {
     EXPECT_FALSE(frame.down(40, 100, MouseButton::Right));

@@ -146,6 +146,17 @@ TEST_F(Button, ARightButtonPressIsIgnored)
     EXPECT_TRUE(log.entries.empty());
 }
 
+TEST_F(Button, AnotherButtonDuringThePressNeitherClicksNorEndsIt)
+{
+    frame.down(150, 115);
+    frame.down(150, 115, MouseButton::Right);
+    frame.up(150, 115, MouseButton::Right);
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_TRUE(frame.up(150, 115));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"begin", changeEntry(1.0f), "end"}));
+}
+
 TEST_F(Button, EnterAndExitChangeTheHoverLookWithoutAPress)
 {
     frame.move(150, 115);

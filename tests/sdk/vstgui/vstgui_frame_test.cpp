@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,6 +222,31 @@ TEST_F(VstguiFrameTest, CancelEndsTheCaptureAtThePressedView)
     log.clear();
     mouse(EventType::MouseUp, {120, 20});
     EXPECT_EQ(log, (std::vector<std::string>{"b up (20,20)"}));
+}
+
+TEST_F(VstguiFrameTest, ASecondButtonDuringADragGoesToThePressedViewAndKeepsTheCapture)
+{
+    mouse(EventType::MouseDown, {20, 20});
+    log.clear();
+    mouse(EventType::MouseDown, {150, 90}, MouseButton::Right);
+    mouse(EventType::MouseUp, {150, 90}, MouseButton::Right);
+    EXPECT_EQ(frame->getMouseDownView(), a);
+    mouse(EventType::MouseMove, {190, 95});
+    mouse(EventType::MouseUp, {190, 95});
+    EXPECT_EQ(frame->getMouseDownView(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"a down (150,90)", "a up (150,90)", "a move (190,95)",
+                                             "a up (190,95)", "a exit (190,95)"}));
+}
+
+TEST_F(VstguiFrameTest, ClosingTheFrameCancelsTheDragAtThePressedView)
+{
+    mouse(EventType::MouseDown, {120, 20});
+    log.clear();
+    frame->close();
+    frame = nullptr;
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "b cancel");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b cancel"), 1);
 }
 
 TEST_F(VstguiFrameTest, PositionsAreInBaseUnitsUnderZoom)

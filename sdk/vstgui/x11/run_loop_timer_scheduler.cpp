@@ -52,13 +52,16 @@ bool RunLoopTimerScheduler::addTimer(CVSTGUITimer* timer, uint32_t intervalMs)
 {
     if (timer == nullptr || !runLoop)
         return false;
+    // Listed before the host holds it, so that no failure can leave the host with a handler nobody removes.
+    entries.reserve(entries.size() + 1);
     auto* handler = new Handler(this, timer);
+    entries.push_back({timer, handler});
     if (runLoop->registerTimer(handler, std::max<uint32_t>(intervalMs, 1)) != Steinberg::kResultOk)
     {
+        entries.pop_back();
         handler->release();
         return false;
     }
-    entries.push_back({timer, handler});
     return true;
 }
 

@@ -28,6 +28,16 @@ namespace
 constexpr uint32_t kDoubleClickTimeMs = 400;
 constexpr double kDoubleClickDistance = 4.;
 
+// X11 takes sizes of 16 bits and cairo makes no surface beyond 32767 pixels a side.
+constexpr double kMaxPixelExtent = 32767.;
+
+double pixelExtent(double length)
+{
+    if (!(length >= 1.))
+        return 1.;
+    return std::min(std::round(length), kMaxPixelExtent);
+}
+
 template <typename T> std::unique_ptr<T, decltype(&std::free)> reply(T* raw)
 {
     return {raw, &std::free};
@@ -170,8 +180,7 @@ bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
     if (visual == nullptr)
         return false;
 
-    size = CRect(0, 0, std::max(1., std::round(pixelSize.getWidth())),
-                 std::max(1., std::round(pixelSize.getHeight())));
+    size = CRect(0, 0, pixelExtent(pixelSize.getWidth()), pixelExtent(pixelSize.getHeight()));
     const xcb_window_t candidate = xcb_generate_id(connection);
     const uint32_t mask = XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK;
     // No background: the server never clears the window, every pixel comes from the back buffer.
@@ -287,8 +296,7 @@ bool Frame::setSize(const CRect& newPixelSize)
 {
     if (window == XCB_WINDOW_NONE)
         return false;
-    const CRect newSize(0, 0, std::max(1., std::round(newPixelSize.getWidth())),
-                        std::max(1., std::round(newPixelSize.getHeight())));
+    const CRect newSize(0, 0, pixelExtent(newPixelSize.getWidth()), pixelExtent(newPixelSize.getHeight()));
     if (newSize == size)
         return true;
     size = newSize;
@@ -442,12 +450,18 @@ void Frame::drawDirty()
     if (!area.isEmpty())
     {
         auto alive_ = alive;
-        auto* context = new Cairo::CairoDrawContext(backSurface, size, 1.);
+        const auto context = makeOwned<Cairo::CairoDrawContext>(backSurface, size, 1.);
         context->beginDraw();
-        context->setClipRect(area);
-        callback->platformDrawRect(context, area);
-        context->endDraw();
-        context->forget();
+        {
+            // Drawing ends even when a view's draw throws.
+            struct EndDraw
+            {
+                CDrawContext& context;
+                ~EndDraw() { context.endDraw(); }
+            } const endDraw{*context};
+            context->setClipRect(area);
+            callback->platformDrawRect(context, area);
+        }
         if (!*alive_)
             return;
         cairo_surface_flush(backSurface);
@@ -481,6 +495,17 @@ void Frame::dispatchEvents()
     auto alive_ = alive;
     TimerSchedulerScope scope(&timers);
     dispatching = true;
+    // A view that throws must not leave the frame believing it is still dispatching: it would never redraw.
+    struct EndDispatch
+    {
+        Frame& frame;
+        const std::shared_ptr<bool>& alive;
+        ~EndDispatch()
+        {
+            if (*alive)
+                frame.dispatching = false;
+        }
+    } const endDispatch{*this, alive_};
     std::deque<EventPtr> pending;
     // A release held back at the last turn is decided now, whatever follows it.
     const xcb_generic_event_t* decideRelease = heldRelease.get();

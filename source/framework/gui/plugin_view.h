@@ -296,7 +296,8 @@ private:
         stopTimer(resizeTimer);
         if (plugFrame == nullptr)
             return;
-        // Host calls arrive outside this view's events: the timer must still join this view's loop.
+        // Host calls arrive outside this view's events: the timer must still join this view's loop. While
+        // detached there is no loop of its own yet, so it waits unstarted until attaching starts it.
         const VSTGUI::FrameTimerScope ownLoop(frame);
         resizeTimer = VSTGUI::makeOwned<VSTGUI::CVSTGUITimer>(
             [this](VSTGUI::CVSTGUITimer*)
@@ -307,7 +308,7 @@ private:
                 Steinberg::ViewRect pixels = pixelRect(baseWidth, baseHeight, effectiveScale());
                 plugFrame->resizeView(this, &pixels);
             },
-            kResizeDelayMs, true);
+            kResizeDelayMs, frame != nullptr);
     }
 
     void openScaleMenu()

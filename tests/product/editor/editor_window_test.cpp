@@ -190,19 +190,48 @@ TEST_F(EditorWindow, AHostScaleSetJustBeforeAttachingIsAnnouncedFromTheHostsLoop
     EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{1080, 388}}));
 }
 
-// Hosts give every plug-in instance its own run loop. A host call into the editor opened first must not put
-// its timer on the loop of an editor that opened later: closing that one would take the request with it.
-TEST_F(EditorWindow, AHostScaleChangeOfTheOlderOfTwoEditorsRunsOnItsOwnLoop)
+// Hosts give every plug-in instance its own run loop: a second editor with its own controller, host frame and
+// loop, given its frame but not yet attached.
+class TwoEditorWindows : public EditorWindow
 {
-    ASSERT_TRUE(open());
+protected:
+    void SetUp() override
+    {
+        EditorWindow::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(open());
+        ASSERT_EQ(secondController->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
+                  Steinberg::kResultOk);
+        second = Steinberg::owned(secondController->createView("editor"));
+        ASSERT_TRUE(second);
+        ASSERT_EQ(second->setFrame(&secondPlugFrame), Steinberg::kResultTrue);
+    }
+    void TearDown() override
+    {
+        closeSecond();
+        EditorWindow::TearDown();
+    }
+    void closeSecond()
+    {
+        if (!second)
+            return;
+        second->removed();
+        second->setFrame(nullptr);
+        second = nullptr;
+        secondController->terminate();
+    }
+
     kiv::x11host::RunLoop secondLoop;
     kiv::editor_host::PlugFrame secondPlugFrame{&secondLoop};
     Steinberg::IPtr<CcLissorController> secondController = Steinberg::owned(new CcLissorController);
-    ASSERT_EQ(secondController->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
-              Steinberg::kResultOk);
-    Steinberg::IPtr<Steinberg::IPlugView> second = Steinberg::owned(secondController->createView("editor"));
-    ASSERT_TRUE(second);
-    ASSERT_EQ(second->setFrame(&secondPlugFrame), Steinberg::kResultTrue);
+    Steinberg::IPtr<Steinberg::IPlugView> second;
+};
+
+// A host call into the editor opened first must not put its timer on the loop of an editor that opened later:
+// closing that one would take the request with it.
+TEST_F(TwoEditorWindows, AHostScaleChangeOfTheOlderOfTwoEditorsRunsOnItsOwnLoop)
+{
     ASSERT_EQ(second->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
               Steinberg::kResultOk);
     const std::size_t secondLoopTimers = secondLoop.timerCount();
@@ -212,13 +241,26 @@ TEST_F(EditorWindow, AHostScaleChangeOfTheOlderOfTwoEditorsRunsOnItsOwnLoop)
     EXPECT_EQ(secondLoop.timerCount(), secondLoopTimers) << "the request joined the other editor's loop";
 
     // The other editor goes away first; the request still reaches the first editor's host.
-    second->removed();
-    second->setFrame(nullptr);
-    second = nullptr;
-    secondController->terminate();
+    closeSecond();
     EXPECT_TRUE(runLoop.runUntil([&] { return !plugFrame.resizes.empty(); }, 1000ms));
     EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{810, 291}}));
     EXPECT_TRUE(secondPlugFrame.resizes.empty());
+}
+
+// A request made before attaching has no loop of its own yet: it must not run on the loop of an editor that
+// is already open, find no window there and vanish.
+TEST_F(TwoEditorWindows, AHostScaleSetBeforeAttachingWhileAnotherEditorIsOpenIsAnnouncedFromItsOwnLoop)
+{
+    Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaling(second);
+    ASSERT_EQ(scaling->setContentScaleFactor(1.5f), Steinberg::kResultOk);
+    runLoop.runFor(20ms);
+
+    ASSERT_EQ(second->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
+              Steinberg::kResultOk);
+    EXPECT_TRUE(secondLoop.runUntil([&] { return !secondPlugFrame.resizes.empty(); }, 1000ms));
+    secondLoop.runFor(20ms);
+    EXPECT_EQ(secondPlugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{810, 291}}));
+    EXPECT_TRUE(plugFrame.resizes.empty());
 }
 
 TEST_F(EditorWindow, AWindowThatCannotOpenLeavesNothingOfTheAttempt)

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -496,6 +497,54 @@ TEST_F(X11FrameTest, SizeFollowsSetSize)
     EXPECT_EQ(width, 260);
     EXPECT_EQ(height, 150);
     EXPECT_EQ(h.frame->getViewSize(), CRect(0, 0, 260, 150));
+    EXPECT_TRUE(h.waitUntilDrawn());
+}
+
+// A size beyond what X11 and cairo can take is held to their limit instead of wrapping around.
+TEST_F(X11FrameTest, AnOversizedFrameIsHeldToTheLargestWindowAndStillDraws)
+{
+    auto& h = *host;
+    struct Case
+    {
+        CCoord width, height;
+        uint16_t expectedWidth, expectedHeight;
+    };
+    for (const Case& c : {Case{100000, 120, 32767, 120}, Case{160, 70000, 160, 32767}})
+    {
+        SCOPED_TRACE(c.width);
+        h.frame->setSize(c.width, c.height);
+        h.loop.runFor(30ms);
+        h.parent.sync();
+        int16_t x, y;
+        uint16_t width, height;
+        ASSERT_TRUE(h.parent.geometry(h.window, x, y, width, height)) << "the connection survived";
+        EXPECT_EQ(width, c.expectedWidth);
+        EXPECT_EQ(height, c.expectedHeight);
+    }
+    h.frame->setSize(260, 150);
+    EXPECT_TRUE(h.waitUntilDrawn());
+}
+
+// A view whose drawing throws costs one picture, not the draw context or the window.
+TEST_F(X11FrameTest, AViewThatThrowsWhileDrawingLeavesTheFrameDrawing)
+{
+    struct ThrowingView : CView
+    {
+        using CView::CView;
+        void draw(CDrawContext*) override
+        {
+            if (throwing)
+                throw std::runtime_error("draw failed");
+        }
+        bool throwing = true;
+    };
+    auto& h = *host;
+    auto* thrower = new ThrowingView(CRect(150, 20, 190, 60));
+    h.frame->addView(thrower);
+    h.frame->invalid();
+    h.loop.runFor(30ms);
+    thrower->throwing = false;
+    h.frame->invalid();
     EXPECT_TRUE(h.waitUntilDrawn());
 }
 

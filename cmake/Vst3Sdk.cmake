@@ -4,7 +4,7 @@ find_path(VST3_SDK_DIR
   NAMES pluginterfaces/base/funknown.h
   HINTS ${VST3_SDK_ROOT}
         /usr/share/juce/modules/juce_audio_processors/format_types/VST3_SDK
-  NO_DEFAULT_PATH)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT VST3_SDK_DIR)
   message(FATAL_ERROR "VST 3 SDK not found: install juce-modules-source (scripts/setup.sh) or set VST3_SDK_ROOT")
 endif()
@@ -35,7 +35,11 @@ add_library(vst3sdk STATIC
 target_include_directories(vst3sdk SYSTEM PUBLIC ${_sdk})
 target_compile_options(vst3sdk PRIVATE -w)
 target_compile_definitions(vst3sdk PUBLIC $<IF:$<CONFIG:Debug>,DEVELOPMENT=1,RELEASE=1>)
-target_link_libraries(vst3sdk PUBLIC pthread dl)
+if(WIN32)
+  target_link_libraries(vst3sdk PUBLIC ole32 uuid)
+else()
+  target_link_libraries(vst3sdk PUBLIC pthread dl)
+endif()
 
 # The SDK's host-side helpers (HostApplication, HostMessage, HostAttributeList), for our tools.
 add_library(vst3sdk_hosting STATIC

@@ -7,8 +7,10 @@
 #include "vstgui/vstgui_init.h"
 
 #ifdef _WIN32
+#include "vstgui/win32/win32_factory.h"
 #include <windows.h>
 #else
+#include "vstgui/x11/linux_factory.h"
 #include <dlfcn.h>
 #include <filesystem>
 #include <system_error>

@@ -12,11 +12,24 @@ namespace kiv::gui
 
 std::string VectorViewBase::findResourcePath(void* moduleHandle)
 {
-    wchar_t name[520];
-    const DWORD length = GetModuleFileNameW(static_cast<HMODULE>(moduleHandle), name, 520);
-    if (length == 0)
-        return {};
-    std::wstring path(name, length);
+    // A name that fills the buffer was cut short: read it again into a larger one rather than search beside a
+    // truncated path (32767 characters is the longest path Windows has).
+    std::wstring path(520, L'\0');
+    for (;;)
+    {
+        const DWORD length = GetModuleFileNameW(static_cast<HMODULE>(moduleHandle), path.data(),
+                                                static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size())
+        {
+            path.resize(length);
+            break;
+        }
+        if (path.size() >= 32768)
+            return {};
+        path.resize(path.size() * 4);
+    }
     const auto slash = path.find_last_of(L"\\/");
     const std::wstring dir = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
     std::wstring result = dir + L"..\\Resources\\";

@@ -1,7 +1,7 @@
 // qeb::cc_lissor::CcLissorController: the product's edit controller; it only declares the four parameters.
 #pragma once
 
-#include "framework/controller_base_t.h"
+#include "framework/controller/controller_base_t.h"
 
 namespace qeb::cc_lissor
 {

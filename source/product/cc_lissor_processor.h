@@ -1,9 +1,9 @@
 // CC Lissor's audio processor: the settings, channel policy and smoother of one MIDI controller.
 #pragma once
 
-#include "framework/event_hub.h"
-#include "framework/plugin_base.h"
-#include "framework/transport.h"
+#include "framework/processor/event_hub.h"
+#include "framework/processor/plugin_base.h"
+#include "framework/processor/transport.h"
 
 #include "pluginterfaces/vst/vsttypes.h"
 

@@ -1,6 +1,7 @@
 // kiv::gui::PluginView<T>: the editor window over a VSTGUI frame, sized by the host's and the user's scales.
 #pragma once
 
+#include "framework/controller/ui_scale.h"
 #include "framework/gui/control_binding.h"
 #include "framework/gui/editor_context.h"
 #include "framework/gui/editor_platform.h"
@@ -9,7 +10,6 @@
 #include "framework/gui/scale_menu.h"
 #include "framework/gui/vector_view_base.h"
 #include "framework/gui/view_size.h"
-#include "framework/ui_scale.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 #include "public.sdk/source/vst/vsteditcontroller.h"

@@ -1,8 +1,8 @@
 // The UI-scale menu: three choices with the current one checked, and the effective scale on an inactive line.
 #include "framework/gui/scale_menu.h"
 
+#include "framework/controller/ui_scale.h"
 #include "framework/gui/view_size.h"
-#include "framework/ui_scale.h"
 #include "vstgui/lib/cmenuitem.h"
 #include "vstgui/lib/coptionmenu.h"
 

@@ -6,15 +6,8 @@
 #include "vstgui/lib/platform/platform_factory.h"
 #include "vstgui/vstgui_init.h"
 
-#ifdef _WIN32
-#include "vstgui/win32/win32_factory.h"
-#include <windows.h>
-#else
-#include "vstgui/x11/linux_factory.h"
-#include <dlfcn.h>
 #include <filesystem>
 #include <system_error>
-#endif
 
 namespace kiv::gui
 {
@@ -64,13 +57,8 @@ void VectorViewBase::ensureToolkitInitialised(const std::string& resourcePath)
     // Set before the work, so that a second call never repeats it.
     fontsResolved = true;
     const IPlatformFactory& factory = *running;
-#ifdef _WIN32
-    if (!resourcePath.empty() && factory.asWin32Factory())
-        factory.asWin32Factory()->setResourceBasePath(resourcePath);
-#else
-    if (!resourcePath.empty() && factory.asLinuxFactory())
-        factory.asLinuxFactory()->setResourcePath(resourcePath);
-#endif
+    if (!resourcePath.empty())
+        giveResourcePath(factory, resourcePath);
     fontName() = chooseUiFontFamily(factory);
 }
 
@@ -97,42 +85,6 @@ std::string VectorViewBase::chooseUiFontFamily(const IPlatformFactory& factory)
     return found ? kPreferredFamily : kFallbackFamily;
 }
 
-#ifdef _WIN32
-
-std::string VectorViewBase::findResourcePath(void* moduleHandle)
-{
-    wchar_t name[520];
-    const DWORD length = GetModuleFileNameW(static_cast<HMODULE>(moduleHandle), name, 520);
-    if (length == 0)
-        return {};
-    std::wstring path(name, length);
-    const auto slash = path.find_last_of(L"\\/");
-    const std::wstring dir = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
-    std::wstring result = dir + L"..\\Resources\\";
-    if (GetFileAttributesW((result + L"Fonts").c_str()) == INVALID_FILE_ATTRIBUTES)
-        result = dir + L"Resources\\";
-    const int size = WideCharToMultiByte(CP_UTF8, 0, result.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, result.c_str(), -1, utf8.data(), size, nullptr, nullptr);
-    utf8.resize(static_cast<size_t>(size) - 1);
-    return utf8;
-}
-
-#else
-
-std::string VectorViewBase::findResourcePath(void* /*moduleHandle*/)
-{
-    // The handle from dlopen does not name the file; an address inside this module does.
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&VectorViewBase::findResourcePath), &info) == 0 || !info.dli_fname)
-        return {};
-    return resourcePathForModuleFile(info.dli_fname);
-}
-
-#endif
-
 std::string VectorViewBase::resourcePathForModuleFile(const std::string& moduleFile)
 {
     if (moduleFile.empty())
@@ -140,12 +92,10 @@ std::string VectorViewBase::resourcePathForModuleFile(const std::string& moduleF
     const auto slash = moduleFile.find_last_of('/');
     const std::string dir = slash == std::string::npos ? std::string() : moduleFile.substr(0, slash + 1);
     const std::string bundleResources = dir + "../Resources/";
-#ifndef _WIN32
     std::error_code error;
-    // Anything named "Fonts" counts, as on Windows; the path is left as it is, not normalised.
+    // Anything named "Fonts" counts; the path is left as it is, not normalised.
     if (std::filesystem::exists(bundleResources + "Fonts", error))
         return bundleResources;
-#endif
     return dir + "Resources/";
 }
 

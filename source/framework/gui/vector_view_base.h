@@ -51,6 +51,8 @@ private:
     static inline bool toolkitInitialised = false;
     static inline bool fontsResolved = false;
     static std::string& fontName();
+    // Tells the system's platform factory where the bundle's fonts are, in the way that factory takes it.
+    static void giveResourcePath(const VSTGUI::IPlatformFactory& factory, const std::string& resourcePath);
 };
 
 } // namespace kiv::gui

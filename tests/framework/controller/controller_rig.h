@@ -2,7 +2,7 @@
 // that wires them to the test host's application and component handler.
 #pragma once
 
-#include "framework/controller_base_t.h"
+#include "framework/controller/controller_base_t.h"
 #include "framework/param_spec.h"
 #include "host/component_handler.h"
 #include "host/host_application.h"

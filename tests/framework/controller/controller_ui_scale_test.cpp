@@ -1,5 +1,5 @@
 // The snap rule of the UI scale: nearest choice, ties to the smaller factor, unusable numbers to 1.0.
-#include "framework/ui_scale.h"
+#include "framework/controller/ui_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The view factory of ControllerBaseT: the editor a product names, for the view type "editor" only.
-#include "framework/controller_base_t.h"
+#include "framework/controller/controller_base_t.h"
 
 #include "public.sdk/source/common/pluginview.h"
 

@@ -2,8 +2,8 @@
 // and through the frame, and Block values delivered in registry order once per block.
 #include "processor_rig.h"
 
-#include "framework/midi_queue.h"
-#include "framework/param_change_queue.h"
+#include "framework/processor/midi_queue.h"
+#include "framework/processor/param_change_queue.h"
 #include "host/events.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // A small product on kiv::PluginBase that records every hook call and echoes its input events.
 #pragma once
 
-#include "framework/event_hub.h"
-#include "framework/midi_event.h"
 #include "framework/param_spec.h"
-#include "framework/plugin_base.h"
-#include "framework/transport.h"
+#include "framework/processor/event_hub.h"
+#include "framework/processor/midi_event.h"
+#include "framework/processor/plugin_base.h"
+#include "framework/processor/transport.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
 // What the smoother tests feed in and read out, on one absolute sample clock.
 #pragma once
 
-#include "framework/midi_event.h"
+#include "framework/processor/midi_event.h"
 
 #include "pluginterfaces/vst/vsttypes.h"
 

@@ -123,12 +123,9 @@ TEST(EditorPlatform, AcceptsTheSystemsWindowTypeByteForByte)
                              "HIView", "UIView"})
         EXPECT_FALSE(isEditorPlatformType(type)) << type;
     EXPECT_FALSE(isEditorPlatformType(nullptr));
-#ifdef _WIN32
-    EXPECT_STREQ(kEditorPlatformType, "HWND");
-#else
-    EXPECT_STREQ(kEditorPlatformType, "X11EmbedWindowID");
-    EXPECT_FALSE(isEditorPlatformType("HWND"));
-#endif
+    // The build names the system's type, and the other system's type is refused.
+    EXPECT_STREQ(kEditorPlatformType, KIV_EXPECTED_EDITOR_PLATFORM_TYPE);
+    EXPECT_FALSE(isEditorPlatformType(KIV_OTHER_EDITOR_PLATFORM_TYPE));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Packing map rows into the message the controller sends to the processor.
-#include "framework/cc_map_message.h"
+#include "framework/controller/cc_map_message.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 // The controller base: parameter registration, MIDI mapping, catch slots, map message and both state chunks.
-#include "framework/controller_base.h"
+#include "framework/controller/controller_base.h"
 
-#include "framework/cc_map_message.h"
+#include "framework/controller/cc_map_message.h"
+#include "framework/controller/ui_state_chunk.h"
 #include "framework/entry_guard.h"
 #include "framework/midi_scheme.h"
 #include "framework/state_chunk.h"
 #include "framework/text_message_guard.h"
-#include "framework/ui_state_chunk.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Writer and reader of the controller's UI-state chunk.
-#include "framework/ui_state_chunk.h"
+#include "framework/controller/ui_state_chunk.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Admission near the capacity, and ordering of the processor's MIDI queues by merging their runs.
-#include "framework/midi_queue.h"
+#include "framework/processor/midi_queue.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A fixed-capacity queue of MIDI events whose last places are kept for events that end notes.
 #pragma once
 
-#include "framework/midi_event.h"
+#include "framework/processor/midi_event.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Audio pass-through of the main bus, with the silence flags following the input.
-#include "framework/audio_pass_through.h"
+#include "framework/processor/audio_pass_through.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Ordering of the block's product parameter changes when they were not pushed in order.
-#include "framework/param_change_queue.h"
+#include "framework/processor/param_change_queue.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Hidden-parameter points to MidiEvents, and the limiting of the product's output events.
-#include "framework/midi_event_conversion.h"
+#include "framework/processor/midi_event_conversion.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // kiv::EventHub: the processor's per-block state, MIDI queues, parameter changes and the controller map.
 #pragma once
 
-#include "framework/cc_map_exchange.h"
-#include "framework/midi_event.h"
-#include "framework/midi_event_conversion.h"
-#include "framework/midi_queue.h"
-#include "framework/param_change_queue.h"
-#include "framework/param_dispatcher.h"
-#include "framework/param_registry.h"
+#include "framework/processor/cc_map_exchange.h"
+#include "framework/processor/midi_event.h"
+#include "framework/processor/midi_event_conversion.h"
+#include "framework/processor/midi_queue.h"
+#include "framework/processor/param_change_queue.h"
+#include "framework/processor/param_dispatcher.h"
+#include "framework/processor/param_registry.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstevents.h"

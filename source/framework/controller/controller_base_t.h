@@ -2,7 +2,7 @@
 // editor.
 #pragma once
 
-#include "framework/controller_base.h"
+#include "framework/controller/controller_base.h"
 #include "pluginterfaces/gui/iplugview.h"
 
 #include <cstring>

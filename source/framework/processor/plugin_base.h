@@ -1,12 +1,12 @@
 // kiv::PluginBase<T>: binds the process frame to the product class T by direct calls.
 #pragma once
 
-#include "framework/audio_pass_through.h"
 #include "framework/entry_guard.h"
-#include "framework/host_transport.h"
-#include "framework/param_dispatcher.h"
-#include "framework/plugin_base_common.h"
-#include "framework/transport.h"
+#include "framework/processor/audio_pass_through.h"
+#include "framework/processor/host_transport.h"
+#include "framework/processor/param_dispatcher.h"
+#include "framework/processor/plugin_base_common.h"
+#include "framework/processor/transport.h"
 
 #include "pluginterfaces/base/funknown.h"
 

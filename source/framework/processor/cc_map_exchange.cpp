@@ -1,5 +1,5 @@
 // The four-state hand-over of the controller map from the main thread to the audio thread.
-#include "framework/cc_map_exchange.h"
+#include "framework/processor/cc_map_exchange.h"
 
 namespace kiv
 {

@@ -1,5 +1,5 @@
 // Registration rules of the processor's parameter registry.
-#include "framework/param_registry.h"
+#include "framework/processor/param_registry.h"
 
 #include "framework/midi_scheme.h"
 

@@ -1,9 +1,9 @@
 // kiv::PluginBaseCommon: the framework's audio processor component, the same for every product.
 #pragma once
 
-#include "framework/event_hub.h"
-#include "framework/param_registry.h"
 #include "framework/param_spec.h"
+#include "framework/processor/event_hub.h"
+#include "framework/processor/param_registry.h"
 
 #include "vst3/audio_effect.h"
 

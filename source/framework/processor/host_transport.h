@@ -1,7 +1,7 @@
 // The transport record built from the host's process context for one block.
 #pragma once
 
-#include "framework/transport.h"
+#include "framework/processor/transport.h"
 
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 

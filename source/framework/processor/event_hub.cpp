@@ -1,8 +1,8 @@
 // Reading a block's MIDI and parameter input, delivering changes in sample order, writing the output.
-#include "framework/event_hub.h"
+#include "framework/processor/event_hub.h"
 
-#include "framework/midi_event_conversion.h"
 #include "framework/midi_scheme.h"
+#include "framework/processor/midi_event_conversion.h"
 
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"

@@ -2,10 +2,10 @@
 // chunk.
 #pragma once
 
-#include "framework/catch_slots.h"
-#include "framework/cc_map_publisher.h"
+#include "framework/controller/catch_slots.h"
+#include "framework/controller/cc_map_publisher.h"
+#include "framework/controller/ui_scale.h"
 #include "framework/param_spec.h"
-#include "framework/ui_scale.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 #include "public.sdk/source/vst/vsteditcontroller.h"

@@ -1,5 +1,5 @@
 // Snapping a stored or requested UI scale to one of the editor's factors.
-#include "framework/ui_scale.h"
+#include "framework/controller/ui_scale.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Conversions between the host's events, the hidden controller parameters and the framework's MidiEvent.
 #pragma once
 
-#include "framework/midi_event.h"
 #include "framework/midi_scheme.h"
+#include "framework/processor/midi_event.h"
 
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"

@@ -1,8 +1,9 @@
 // Buses, lifecycle, registry, state chunk and controller-map messages of kiv::PluginBaseCommon.
-#include "framework/plugin_base_common.h"
+#include "framework/processor/plugin_base_common.h"
 
 #include "framework/entry_guard.h"
 #include "framework/midi_scheme.h"
+#include "framework/processor/thread_yield.h"
 #include "framework/state_chunk.h"
 #include "framework/text_message_guard.h"
 
@@ -11,18 +12,7 @@
 #include "pluginterfaces/vst/vstspeaker.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <sched.h>
-#endif
 
 namespace kiv
 {
@@ -42,14 +32,10 @@ void waitBeforeAttempt(int32_t failedAttempts)
     constexpr int32_t kYieldingAttempts = 8;
     if (failedAttempts < kYieldingAttempts)
     {
-#ifdef _WIN32
-        SwitchToThread();
-#else
-        sched_yield();
-#endif
+        yieldThread();
         return;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(50 << (failedAttempts - kYieldingAttempts)));
+    sleepAtLeast(50 << (failedAttempts - kYieldingAttempts));
 }
 
 bool sameId(FIDString a, const char* b)

@@ -1,5 +1,5 @@
 // Slot lookups and the map rows that tell the processor what each catch parameter carries.
-#include "framework/catch_slots.h"
+#include "framework/controller/catch_slots.h"
 
 namespace kiv
 {

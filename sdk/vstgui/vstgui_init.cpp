@@ -1,11 +1,9 @@
-// VSTGUI::init and VSTGUI::exit: the platform factory, the font system, the default fonts and the native
-// platform.
+// VSTGUI::init and VSTGUI::exit: the system's platform factory, the default fonts and the native platform.
 #include "vstgui_init.h"
 
-#include "lib/cairo/font_system.h"
 #include "lib/cfont.h"
 #include "lib/platform/native_platform.h"
-#include "lib/platform/platform_factory.h"
+#include "lib/platform/platform_factory_base.h"
 
 namespace VSTGUI
 {
@@ -21,9 +19,9 @@ void init(void* instance)
     auto*& slot = Detail::platformFactorySlot();
     if (slot)
         return;
-    auto* factory = new LinuxFactory(instance);
+    // The system's factory starts its font system; its destructor ends it again.
+    PlatformFactoryBase* factory = Detail::createPlatformFactory(instance).release();
     slot = factory;
-    Cairo::FontSystem::instance();
     createDefaultFonts();
     initNativePlatform(*factory);
 }
@@ -36,9 +34,9 @@ void exit()
         return;
     exitNativePlatform();
     releaseDefaultFonts();
-    delete slot;
+    IPlatformFactory* factory = slot;
     slot = nullptr;
-    Cairo::FontSystem::shutdown();
+    delete factory;
 }
 
 namespace Testing

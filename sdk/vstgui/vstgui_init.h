@@ -22,6 +22,10 @@ struct LayerStatistics
 };
 LayerStatistics& layerStatistics();
 void resetLayerStatistics();
+
+/** For tests and picture programs: without the system's fonts, only the resource folder's fonts supply
+ *  families, to drawing and to the enumeration. Takes effect at the next VSTGUI::init. */
+void setSystemFontsEnabled(bool state);
 } // namespace Testing
 
 } // namespace VSTGUI

@@ -3,6 +3,7 @@
 
 #include "vstgui/lib/cairo/font_system.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
+#include "vstgui/x11/linux_factory.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,6 +2,7 @@
 // rendering.
 #include "x11host/window_image.h"
 
+#include "vstgui/lib/cairo/cairo_image_surface.h"
 #include "x11host/window_capture.h"
 
 #include <cairo.h>
@@ -16,12 +17,14 @@ VSTGUI::OffscreenImage windowImage(xcb_connection_t* connection, xcb_window_t wi
         return VSTGUI::OffscreenImage(1, 1);
     VSTGUI::OffscreenImage image(cairo_image_surface_get_width(captured.get()),
                                  cairo_image_surface_get_height(captured.get()));
-    cairo_t* cr = cairo_create(image.getSurface());
+    cairo_surface_t* target = VSTGUI::Cairo::createImageSurface(image);
+    cairo_t* cr = cairo_create(target);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, captured.get(), 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
-    cairo_surface_flush(image.getSurface());
+    cairo_surface_flush(target);
+    cairo_surface_destroy(target);
     return image;
 }
 

@@ -2,9 +2,9 @@
 // entry.
 #include "option_menu_popup.h"
 
-#include "cairo/text_layout.h"
 #include "cdrawcontext.h"
 #include "cviewcontainer.h"
+#include "platform/text_measure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,7 @@ CCoord textWidth(CFontRef font, const UTF8String& text)
 {
     if (font == nullptr)
         return 7. * static_cast<CCoord>(text.length());
-    return Cairo::measureStringWidth(*font, text.data());
+    return measureTextWidth(*font, text.data());
 }
 } // namespace
 

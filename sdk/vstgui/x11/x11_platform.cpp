@@ -1,7 +1,7 @@
 // The native platform hooks on Linux: frames open as X11 child windows while VSTGUI is initialised, and the
 // platform factory's timers run where CVSTGUITimer's do.
 #include "../lib/platform/native_platform.h"
-#include "../lib/platform/platform_factory.h"
+#include "../lib/platform/platform_factory_base.h"
 #include "../lib/platform/platform_frame_registry.h"
 #include "../lib/platform/scheduled_platform_timer.h"
 #include "x11_frame.h"
@@ -9,7 +9,7 @@
 namespace VSTGUI
 {
 
-void initNativePlatform(const LinuxFactory& factory)
+void initNativePlatform(const PlatformFactoryBase& factory)
 {
     setPlatformFrameFactory(PlatformType::kX11EmbedWindowID, &X11::Frame::create);
     factory.setTimerFactory(&createScheduledPlatformTimer);

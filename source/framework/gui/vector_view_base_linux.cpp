@@ -2,6 +2,7 @@
 #include "framework/gui/vector_view_base.h"
 
 #include "vstgui/lib/platform/platform_factory.h"
+#include "vstgui/x11/linux_factory.h"
 
 #include <dlfcn.h>
 

@@ -5,6 +5,7 @@
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/platform/platform_factory.h"
 #include "vstgui/vstgui_init.h"
+#include "vstgui/x11/linux_factory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of drawing: the context's state and text placement, the recording context, and cairo's pixels.
-#include "vstgui/lib/cairo/cairo_draw_context.h"
+#include "vstgui/lib/offscreen/offscreen_draw_context.h"
 #include "vstgui/lib/offscreen/offscreen_image.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
 #include "vstgui/lib/testing/recording_draw_context.h"
@@ -167,7 +167,9 @@ TEST(VstguiGraphicsPath, RoundRectRadiusIsLimitedToHalfTheShorterSide)
 OffscreenImage paint(int w, int h, const std::function<void(CDrawContext&)>& draw, double zoom = 1.)
 {
     OffscreenImage image(w, h);
-    Cairo::CairoDrawContext context(image.getSurface(), CRect(0, 0, w, h));
+    auto drawing = createOffscreenDrawContext(image);
+    CDrawContext& context = *drawing;
+    context.beginDraw();
     context.setFillColor(kBlackCColor);
     context.drawRect(CRect(0, 0, w, h), kDrawFilled);
     CDrawContext::Transform t(context, CGraphicsTransform().scale(zoom));
@@ -279,7 +281,8 @@ TEST(VstguiCairoDrawContext, ZoomScalesShapesAndTextAlike)
 
     // Text widths in user units do not depend on the zoom: the layout is not hinted.
     OffscreenImage image(10, 10);
-    Cairo::CairoDrawContext context(image.getSurface(), CRect(0, 0, 10, 10));
+    auto drawing = createOffscreenDrawContext(image);
+    CDrawContext& context = *drawing;
     context.setFont(font);
     const CCoord plain = context.getStringWidth("Ch 1: smooth");
     CDrawContext::Transform t(context, CGraphicsTransform().scale(2));

@@ -2,6 +2,7 @@
 #include "vstgui/lib/cairo/font_system.h"
 #include "vstgui/lib/cairo/text_layout.h"
 #include "vstgui/vstgui.h"
+#include "vstgui/x11/linux_factory.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>

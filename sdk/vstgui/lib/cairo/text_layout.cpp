@@ -1,6 +1,7 @@
 // Text with pango: layouts for a CFontDesc without hinting, so text scales smoothly with the zoom.
 #include "text_layout.h"
 
+#include "../platform/text_measure.h"
 #include "font_system.h"
 
 #include <pango/pangocairo.h>
@@ -113,3 +114,11 @@ void showString(cairo_t* cr, const CFontDesc& font, UTF8StringPtr text, CCoord x
 }
 
 } // namespace VSTGUI::Cairo
+
+namespace VSTGUI
+{
+CCoord measureTextWidth(const CFontDesc& font, UTF8StringPtr text)
+{
+    return Cairo::measureStringWidth(font, text);
+}
+} // namespace VSTGUI

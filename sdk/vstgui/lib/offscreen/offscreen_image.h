@@ -1,13 +1,13 @@
-// OffscreenImage: an ARGB picture in memory that can be written to and read from PNG files.
+// OffscreenImage: a picture in memory, premultiplied 32-bit pixels, that can be written to and read from PNG
+// files.
 #pragma once
 
 #include "../ccolor.h"
 
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
-
-typedef struct _cairo_surface cairo_surface_t;
+#include <vector>
 
 namespace VSTGUI
 {
@@ -17,27 +17,25 @@ class OffscreenImage
 public:
     /** A transparent image of the size in pixels (at least 1 × 1). */
     OffscreenImage(int32_t width, int32_t height);
+    /** Each system reads and writes PNG with its own library (cairo's, WIC's). */
     static std::optional<OffscreenImage> readPng(const std::string& path);
-
-    OffscreenImage(OffscreenImage&& other) noexcept;
-    OffscreenImage& operator=(OffscreenImage&& other) noexcept;
-    OffscreenImage(const OffscreenImage& other);
-    OffscreenImage& operator=(const OffscreenImage& other);
-    ~OffscreenImage();
+    bool writePng(const std::string& path) const;
 
     int32_t getWidth() const { return width; }
     int32_t getHeight() const { return height; }
     /** The unpremultiplied colour at a pixel; transparent outside the image. */
     CColor getPixel(int32_t x, int32_t y) const;
-    bool writePng(const std::string& path) const;
 
-    cairo_surface_t* getSurface() const { return surface; }
+    /** Rows of premultiplied pixels without padding, one 32-bit word each with alpha in the top byte and blue
+     *  in the lowest: cairo's ARGB32 and WIC's 32bppPBGRA alike, so both draw into it directly. */
+    uint32_t* pixels() { return data.data(); }
+    const uint32_t* pixels() const { return data.data(); }
+    int32_t getStride() const { return width * 4; }
 
 private:
-    explicit OffscreenImage(cairo_surface_t* adopted);
-    cairo_surface_t* surface{nullptr};
     int32_t width{0};
     int32_t height{0};
+    std::vector<uint32_t> data;
 };
 
 /** How far two images differ: pixels whose channels differ by more than the tolerance. */

@@ -1,8 +1,8 @@
 // OffscreenPlatformFrame and the rendering of frames and views into images.
 #include "offscreen_platform_frame.h"
 
-#include "../cairo/cairo_draw_context.h"
 #include "../cframe.h"
+#include "offscreen_draw_context.h"
 
 #include <cmath>
 
@@ -63,10 +63,12 @@ bool OffscreenPlatformFrame::updateNow()
     const CRect area = invalid;
     invalid = CRect();
     invalidRects.clear();
-    Cairo::CairoDrawContext context(image.getSurface(), CRect(0, 0, image.getWidth(), image.getHeight()));
-    context.beginDraw();
-    frame->platformDrawRect(&context, area);
-    context.endDraw();
+    auto context = createOffscreenDrawContext(image);
+    if (!context)
+        return false;
+    context->beginDraw();
+    frame->platformDrawRect(context.get(), area);
+    context->endDraw();
     return true;
 }
 
@@ -74,10 +76,12 @@ OffscreenImage renderFrame(CFrame& frame)
 {
     const CRect size = frame.getViewSize();
     OffscreenImage image(pixels(size.getWidth()), pixels(size.getHeight()));
-    Cairo::CairoDrawContext context(image.getSurface(), CRect(0, 0, image.getWidth(), image.getHeight()));
-    context.beginDraw();
-    frame.platformDrawRect(&context, CRect(0, 0, image.getWidth(), image.getHeight()));
-    context.endDraw();
+    auto context = createOffscreenDrawContext(image);
+    if (!context)
+        return image;
+    context->beginDraw();
+    frame.platformDrawRect(context.get(), CRect(0, 0, image.getWidth(), image.getHeight()));
+    context->endDraw();
     return image;
 }
 
@@ -86,7 +90,10 @@ OffscreenImage renderView(CView& view, double zoom, const CColor& background)
     const CRect size = view.getViewSize();
     OffscreenImage image(pixels(size.getWidth() * zoom), pixels(size.getHeight() * zoom));
     const CRect surface(0, 0, image.getWidth(), image.getHeight());
-    Cairo::CairoDrawContext context(image.getSurface(), surface);
+    auto drawing = createOffscreenDrawContext(image);
+    if (!drawing)
+        return image;
+    CDrawContext& context = *drawing;
     context.beginDraw();
     if (background.alpha != 0)
     {

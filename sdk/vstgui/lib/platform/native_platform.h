@@ -4,10 +4,10 @@
 namespace VSTGUI
 {
 
-class LinuxFactory;
+class PlatformFactoryBase;
 
 /** Installs the native platform: its frame factory (setPlatformFrameFactory) and timer factory. */
-void initNativePlatform(const LinuxFactory& factory);
+void initNativePlatform(const PlatformFactoryBase& factory);
 /** Removes what initNativePlatform installed. */
 void exitNativePlatform();
 

@@ -4,7 +4,7 @@
 namespace VSTGUI
 {
 
-void initNativePlatform(const LinuxFactory&) {}
+void initNativePlatform(const PlatformFactoryBase&) {}
 void exitNativePlatform() {}
 
 } // namespace VSTGUI

@@ -1,4 +1,4 @@
-// IPlatformFactory: the platform layer's services (fonts, timers); LinuxFactory adds the resource folder.
+// IPlatformFactory: the platform layer's services (fonts, timers), and the one factory VSTGUI::init makes.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 namespace VSTGUI
 {
 
+// Each system's factory lives in that system's folder: win32/win32_factory.h, x11/linux_factory.h.
 class Win32Factory;
 class LinuxFactory;
 
@@ -45,29 +46,6 @@ public:
 
     virtual const Win32Factory* asWin32Factory() const noexcept { return nullptr; }
     virtual const LinuxFactory* asLinuxFactory() const noexcept { return nullptr; }
-};
-
-class LinuxFactory final : public IPlatformFactory
-{
-public:
-    explicit LinuxFactory(void* instance);
-    ~LinuxFactory() noexcept override;
-
-    bool getAllFontFamilies(const FontFamilyCallback& callback) const noexcept override;
-    std::unique_ptr<IPlatformTimer> createTimer(IPlatformTimerCallback* callback) const noexcept override;
-    uint64_t getTicks() const noexcept override;
-    const LinuxFactory* asLinuxFactory() const noexcept override { return this; }
-
-    /** The module's instance handle given to VSTGUI::init. */
-    void* getInstance() const noexcept { return instance; }
-    /** The folder whose "Fonts" subfolder's font files become available to drawing and to the enumeration. */
-    void setResourcePath(const std::string& path) const noexcept;
-    const std::string& getResourcePath() const noexcept;
-    /** How timers are made; the native window platform installs its run loop's. */
-    void setTimerFactory(PlatformTimerFactory factory) const noexcept;
-
-private:
-    void* instance;
 };
 
 /** The factory made by VSTGUI::init; only valid between init and exit. */

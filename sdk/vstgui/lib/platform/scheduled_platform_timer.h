@@ -7,7 +7,8 @@
 namespace VSTGUI
 {
 
-/** What LinuxFactory::createTimer hands out once the native platform is installed. */
+/** What the platform factory's createTimer hands out once a native platform that runs CVSTGUITimer's loops is
+ *  installed. */
 std::unique_ptr<IPlatformTimer> createScheduledPlatformTimer(IPlatformTimerCallback* callback);
 
 } // namespace VSTGUI

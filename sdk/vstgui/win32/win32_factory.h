@@ -1,0 +1,30 @@
+// Win32Factory: the platform factory on Windows: DirectWrite's families and the resource folder's fonts.
+#pragma once
+
+#include "../lib/platform/platform_factory_base.h"
+
+namespace VSTGUI
+{
+
+class Win32Factory final : public PlatformFactoryBase
+{
+public:
+    /** instance: the module's HINSTANCE. Starts the font registry that drawing and the enumeration share;
+     *  the destructor ends it. */
+    explicit Win32Factory(void* instance);
+    ~Win32Factory() noexcept override;
+
+    /** The system's families, then those of the resource folder's fonts. */
+    bool getAllFontFamilies(const FontFamilyCallback& callback) const noexcept override;
+    const Win32Factory* asWin32Factory() const noexcept override { return this; }
+
+    /** utf8Path: a folder whose "Fonts" subfolder's font files become available to drawing and to the
+     *  enumeration. Spaces and characters beyond ASCII are fine. */
+    void setResourceBasePath(const std::string& utf8Path) const;
+    const std::string& getResourceBasePath() const noexcept { return resourceBasePath; }
+
+private:
+    mutable std::string resourceBasePath;
+};
+
+} // namespace VSTGUI

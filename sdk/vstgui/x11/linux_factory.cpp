@@ -1,0 +1,79 @@
+// LinuxFactory: font families from the shared font system, the resource folder's fonts, and the factory that
+// VSTGUI::init makes on Linux.
+#include "linux_factory.h"
+
+#include "../lib/cairo/font_system.h"
+#include "../vstgui_init.h"
+
+#include <filesystem>
+
+namespace VSTGUI
+{
+
+LinuxFactory::LinuxFactory(void* instance) : PlatformFactoryBase(instance)
+{
+    Cairo::FontSystem::instance();
+}
+
+LinuxFactory::~LinuxFactory() noexcept
+{
+    Cairo::FontSystem::shutdown();
+}
+
+bool LinuxFactory::getAllFontFamilies(const FontFamilyCallback& callback) const noexcept
+{
+    try
+    {
+        ++Testing::layerStatistics().fontFamilyEnumerations;
+        Cairo::FontSystem::instance().enumerateFamilies(callback);
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+void LinuxFactory::setResourcePath(const std::string& path) const noexcept
+{
+    try
+    {
+        resourcePath = path;
+        if (path.empty())
+            return;
+        const auto fonts = std::filesystem::path(path) / "Fonts";
+        std::error_code ec;
+        if (std::filesystem::is_directory(fonts, ec))
+            Cairo::FontSystem::instance().addFontFolder(fonts.string());
+    }
+    catch (...)
+    {
+        // A folder that cannot be read adds no fonts; drawing falls back to the system's.
+    }
+}
+
+const std::string& LinuxFactory::getResourcePath() const noexcept
+{
+    return resourcePath;
+}
+
+namespace Detail
+{
+std::unique_ptr<PlatformFactoryBase> createPlatformFactory(void* instance)
+{
+    return std::make_unique<LinuxFactory>(instance);
+}
+} // namespace Detail
+
+namespace Testing
+{
+void setSystemFontsEnabled(bool state)
+{
+    // The switch reaches the next font system made; one left from measuring outside init would keep the old.
+    if (!getPlatformFactoryPointer())
+        Cairo::FontSystem::shutdown();
+    Cairo::FontSystem::setSystemFontsEnabled(state);
+}
+} // namespace Testing
+
+} // namespace VSTGUI

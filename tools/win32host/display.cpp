@@ -12,8 +12,8 @@ bool displayAvailable()
     {
         if (GetSystemMetrics(SM_CXSCREEN) <= 0)
             return false;
-        HWND probe = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1,
-                                     nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        HWND probe = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, 0, 0, 1,
+                                     1, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (probe == nullptr)
             return false;
         ShowWindow(probe, SW_SHOWNA);

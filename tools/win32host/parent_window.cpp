@@ -27,8 +27,8 @@ const wchar_t* parentClass()
 ParentWindow::ParentWindow(uint16_t width, uint16_t height, int16_t x, int16_t y)
 {
     // A host's editor window: a top-level window whose client area is the given size.
-    window = CreateWindowExW(0, parentClass(), L"kiv test host", WS_POPUP | WS_CLIPCHILDREN, x, y, width, height,
-                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window = CreateWindowExW(0, parentClass(), L"kiv test host", WS_POPUP | WS_CLIPCHILDREN, x, y, width,
+                             height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr)
         return;
     ShowWindow(window, SW_SHOW);

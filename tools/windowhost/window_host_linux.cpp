@@ -71,7 +71,8 @@ uint32_t keysymOf(Key key)
 {
     if (key.character != 0)
         return key.character <= 0xff ? static_cast<uint32_t>(key.character) : 0x01000000u + key.character;
-    const auto row = std::find_if(kKeys.begin(), kKeys.end(), [&](const KeyRow& r) { return r.virt == key.virt; });
+    const auto row =
+        std::find_if(kKeys.begin(), kKeys.end(), [&](const KeyRow& r) { return r.virt == key.virt; });
     return row == kKeys.end() ? 0 : row->keysym;
 }
 } // namespace

@@ -10,7 +10,7 @@ ID2D1RenderTarget* DcRenderTarget::bind(HDC dc, const RECT& area)
 {
     if (target == nullptr)
     {
-        ID2D1Factory* factory = Direct2D::getD2DFactory();
+        ID2D1Factory* factory = Direct2D::d2dFactory();
         if (factory == nullptr)
             return nullptr;
         const D2D1_RENDER_TARGET_PROPERTIES properties = D2D1::RenderTargetProperties(

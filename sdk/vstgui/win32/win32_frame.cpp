@@ -329,7 +329,6 @@ void Frame::paint()
     const auto context =
         makeOwned<Direct2D::Direct2DDrawContext>(target, CRect(0, 0, area.getWidth(), area.getHeight()), 1.);
     context->beginDraw();
-    bool recreate = false;
     {
         // Drawing ends even when a view's draw throws.
         struct EndDraw
@@ -344,8 +343,7 @@ void Frame::paint()
     }
     if (!*alive_)
         return;
-    recreate = context->needsNewTarget();
-    if (recreate)
+    if (context->getEndDrawResult() == static_cast<int32_t>(D2DERR_RECREATE_TARGET))
     {
         // The device was lost: the next paint makes a new target and draws everything again.
         renderTarget.reset();

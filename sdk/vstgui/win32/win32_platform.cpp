@@ -2,7 +2,7 @@
 // initialised, the platform factory's timers run where CVSTGUITimer's do, and the last exit takes the window
 // class off.
 #include "../lib/platform/native_platform.h"
-#include "../lib/platform/platform_factory.h"
+#include "../lib/platform/platform_factory_base.h"
 #include "../lib/platform/platform_frame_registry.h"
 #include "../lib/platform/scheduled_platform_timer.h"
 #include "frame_window_class.h"
@@ -11,7 +11,12 @@
 namespace VSTGUI
 {
 
-void initNativePlatform(const Win32Factory& factory)
+PlatformType nativePlatformType()
+{
+    return PlatformType::kHWND;
+}
+
+void initNativePlatform(const PlatformFactoryBase& factory)
 {
     setPlatformFrameFactory(PlatformType::kHWND, &Win32::Frame::create);
     factory.setTimerFactory(&createScheduledPlatformTimer);

@@ -49,10 +49,18 @@ bool writeAll(Steinberg::IBStream* stream, const uint8_t* data, int32 size)
     return stream->write(const_cast<uint8_t*>(data), size, &written) == kResultOk && written == size;
 }
 
+// A read may hand out fewer bytes than asked without being at the end: ask again for the rest.
 bool readAll(Steinberg::IBStream* stream, uint8_t* data, int32 size)
 {
     int32 got = 0;
-    return stream->read(data, size, &got) == kResultOk && got == size;
+    while (got < size)
+    {
+        int32 n = 0;
+        if (stream->read(data + got, size - got, &n) != kResultOk || n <= 0 || n > size - got)
+            return false;
+        got += n;
+    }
+    return true;
 }
 
 } // namespace

@@ -34,6 +34,9 @@ inline bool fillNoteEvent(MidiEvent& out, MidiEventKind kind, Steinberg::int16 c
     out.channel = static_cast<uint8_t>(std::min<uint16_t>(static_cast<uint16_t>(channel), 255));
     out.data1 = static_cast<uint16_t>(pitch);
     out.value = scaleUnitToMidi(unit);
+    // Receivers read a note-on with velocity 0 as a note-off, so a very soft note keeps the softest velocity.
+    if (kind == MidiEventKind::NoteOn && out.value == 0 && unit > 0.0f)
+        out.value = 1;
     return true;
 }
 

@@ -84,13 +84,6 @@ public:
     REFCOUNT_METHODS(EditControllerEx1)
 
 private:
-    tresult addParameterOnce(const Steinberg::Vst::ParameterInfo& info);
-    tresult addCatchParameters(int32 slot, double defaultValue);
-    tresult assignSlotWithSelector(int32 slot, int32 ccNumber, ParamID selectorId, const char16_t* title,
-                                   size_t titleLength);
-    void followSelector(ParamID id, ParamValue value);
-    tresult sendMapMessage();
-
     CatchSlots slots_;
     CcMapPublisher publisher_;
     double uiScale_ = kDefaultUiScale;

@@ -58,6 +58,8 @@ public:
             }
             catch (...)
             {
+                // Not guardEntry: the host gets kResultOk and its audio, and the product rests until the
+                // next activation.
                 faulted = true;
             }
         }

@@ -1,9 +1,13 @@
 // FactoryData: the factory information, the class table of processor and controller, and their creation.
 #include "module/factory_data.h"
 
+#include "module/version.h"
+
 #include "product/cc_lissor_controller.h"
 #include "product/cc_lissor_ids.h"
 #include "product/cc_lissor_processor.h"
+
+#include "framework/entry_guard.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -13,7 +17,7 @@ namespace qeb::cc_lissor
 
 namespace
 {
-constexpr const char* kVersion = "0.9.3";
+constexpr const char* kVersion = QEB_CC_LISSOR_VERSION_STRING;
 constexpr const char* kSdkVersion = "VST 3.8.1";
 } // namespace
 
@@ -27,28 +31,19 @@ const Steinberg::PluginFactoryClass FactoryData::kClasses[kClassCount] = {
      "qeb CC Lissor Controller", 0, "", "", kVersion, kSdkVersion, &FactoryData::createController, nullptr},
 };
 
+// Out of memory, or anything else a constructor threw: the factory reports no object.
 Steinberg::FUnknown* FactoryData::createProcessor(void* /*context*/)
 {
-    try
-    {
-        return static_cast<Steinberg::Vst::IAudioProcessor*>(new CcLissorProcessor());
-    }
-    catch (...) // out of memory, or anything else a constructor threw: the factory reports no object
-    {
-        return nullptr;
-    }
+    return kiv::createOrNull(
+        []() -> Steinberg::FUnknown*
+        { return static_cast<Steinberg::Vst::IAudioProcessor*>(new CcLissorProcessor()); });
 }
 
 Steinberg::FUnknown* FactoryData::createController(void* /*context*/)
 {
-    try
-    {
-        return static_cast<Steinberg::Vst::IEditController*>(new CcLissorController());
-    }
-    catch (...)
-    {
-        return nullptr;
-    }
+    return kiv::createOrNull(
+        []() -> Steinberg::FUnknown*
+        { return static_cast<Steinberg::Vst::IEditController*>(new CcLissorController()); });
 }
 
 } // namespace qeb::cc_lissor

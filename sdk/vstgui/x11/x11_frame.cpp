@@ -4,6 +4,7 @@
 
 #include "../lib/cairo/cairo_draw_context.h"
 #include "../lib/events.h"
+#include "../lib/platform/window_pixel_extent.h"
 #include "key_translation.h"
 #include "run_loop_handler.h"
 #include "x11_frame_config.h"
@@ -27,16 +28,6 @@ namespace
 {
 constexpr uint32_t kDoubleClickTimeMs = 400;
 constexpr double kDoubleClickDistance = 4.;
-
-// X11 takes sizes of 16 bits and cairo makes no surface beyond 32767 pixels a side.
-constexpr double kMaxPixelExtent = 32767.;
-
-double pixelExtent(double length)
-{
-    if (!(length >= 1.))
-        return 1.;
-    return std::min(std::round(length), kMaxPixelExtent);
-}
 
 template <typename T> std::unique_ptr<T, decltype(&std::free)> reply(T* raw)
 {
@@ -180,7 +171,7 @@ bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
     if (visual == nullptr)
         return false;
 
-    size = CRect(0, 0, pixelExtent(pixelSize.getWidth()), pixelExtent(pixelSize.getHeight()));
+    size = CRect(0, 0, windowPixelExtent(pixelSize.getWidth()), windowPixelExtent(pixelSize.getHeight()));
     const xcb_window_t candidate = xcb_generate_id(connection);
     const uint32_t mask = XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK;
     // No background: the server never clears the window, every pixel comes from the back buffer.
@@ -296,7 +287,8 @@ bool Frame::setSize(const CRect& newPixelSize)
 {
     if (window == XCB_WINDOW_NONE)
         return false;
-    const CRect newSize(0, 0, pixelExtent(newPixelSize.getWidth()), pixelExtent(newPixelSize.getHeight()));
+    const CRect newSize(0, 0, windowPixelExtent(newPixelSize.getWidth()),
+                        windowPixelExtent(newPixelSize.getHeight()));
     if (newSize == size)
         return true;
     size = newSize;

@@ -9,6 +9,11 @@
 namespace VSTGUI
 {
 
+PlatformType nativePlatformType()
+{
+    return PlatformType::kX11EmbedWindowID;
+}
+
 void initNativePlatform(const PlatformFactoryBase& factory)
 {
     setPlatformFrameFactory(PlatformType::kX11EmbedWindowID, &X11::Frame::create);

@@ -4,6 +4,12 @@
 namespace VSTGUI
 {
 
+// Without a window, frames opened for the default type open offscreen.
+PlatformType nativePlatformType()
+{
+    return PlatformType::kOffscreen;
+}
+
 void initNativePlatform(const PlatformFactoryBase&) {}
 void exitNativePlatform() {}
 

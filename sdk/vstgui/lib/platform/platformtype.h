@@ -16,7 +16,7 @@ enum class PlatformType : int32_t
     kX11EmbedWindowID,
     /** No window: the frame draws into an image on request (tests, snapshots). */
     kOffscreen,
-    /** The native type of the system: kX11EmbedWindowID here. */
+    /** The native type of the system: kX11EmbedWindowID on Linux, kHWND on Windows. */
     kDefaultNative = -1,
 };
 

@@ -1,18 +1,16 @@
-// The module entry: counts loads and unloads and runs the module's hooks on the first and the last.
-#include "module_entry.h"
-
-#include "pluginterfaces/base/ftypes.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
+// The module entry's shared part: the module's handle and the count of entries and exits.
+#include "vst3/module_entry.h"
 
 void* moduleHandle = nullptr;
+
+namespace Steinberg::ModuleCount
+{
 
 namespace
 {
 
-Steinberg::int32 moduleCounter = 0;
+// Entries and exits come from the host's main thread, as the module's other calls do.
+int counter = 0;
 
 // An exception from a hook must not cross the C boundary; the host sees a failed call instead.
 template <typename Hook> bool runHook(Hook hook) noexcept
@@ -27,67 +25,30 @@ template <typename Hook> bool runHook(Hook hook) noexcept
     }
 }
 
-// A first entry whose start fails does not count: the host does not exit after a failed entry, and the next
-// entry (the library may stay loaded) tries the start again.
-bool enterModule() noexcept
+} // namespace
+
+bool enter() noexcept
 {
-    if (++moduleCounter != 1)
+    if (++counter != 1)
         return true;
     if (runHook(InitModule))
         return true;
-    moduleCounter = 0;
+    counter = 0;
     return false;
 }
 
-// An unbalanced exit answers false and leaves the count at 0, so that the next entry still starts the module.
-bool exitModule() noexcept
+bool leave() noexcept
 {
-    if (moduleCounter <= 0)
+    if (counter <= 0)
         return false;
-    if (--moduleCounter == 0)
+    if (--counter == 0)
         return runHook(DeinitModule);
     return true;
 }
 
-} // namespace
-
-#ifdef _WIN32
-
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
+int entries() noexcept
 {
-    if (reason == DLL_PROCESS_ATTACH)
-        moduleHandle = instance;
-    return TRUE;
+    return counter;
 }
 
-bool InitDll()
-{
-    return enterModule();
-}
-
-bool ExitDll()
-{
-    return exitModule();
-}
-
-#else
-
-bool ModuleEntry(void* sharedLibraryHandle)
-{
-    if (moduleCounter == 0)
-        moduleHandle = sharedLibraryHandle;
-    const bool result = enterModule();
-    if (moduleCounter == 0)
-        moduleHandle = nullptr;
-    return result;
-}
-
-bool ModuleExit()
-{
-    const bool result = exitModule();
-    if (moduleCounter == 0)
-        moduleHandle = nullptr;
-    return result;
-}
-
-#endif
+} // namespace Steinberg::ModuleCount

@@ -1,22 +1,25 @@
-// The module entry: the exported load and unload functions, their reference count and the module's hooks.
+// The module entry's shared part: the hooks it runs, the module's handle, and the count of entries.
 #pragma once
-
-#include "pluginterfaces/base/fplatform.h"
 
 // Defined by the module that links the entry: the first entry calls InitModule, the last exit DeinitModule.
 bool InitModule();
 bool DeinitModule();
 
-// The module's own handle: the DLL's HINSTANCE on Windows, the handle handed to ModuleEntry elsewhere.
+// The module's own handle: the DLL's HINSTANCE on Windows, the handle handed to ModuleEntry on Linux.
 extern void* moduleHandle;
 
-extern "C"
+namespace Steinberg::ModuleCount
 {
-#ifdef _WIN32
-    SMTG_EXPORT_SYMBOL bool InitDll();
-    SMTG_EXPORT_SYMBOL bool ExitDll();
-#else
-    SMTG_EXPORT_SYMBOL bool ModuleEntry(void* sharedLibraryHandle);
-    SMTG_EXPORT_SYMBOL bool ModuleExit();
-#endif
-}
+
+// Counts an entry; the first runs InitModule and answers its result. A first entry whose start fails does
+// not count: the host does not exit after a failed entry, and the next entry tries the start again.
+bool enter() noexcept;
+
+// Counts an exit; the last runs DeinitModule and answers its result. An exit without an entry answers false
+// and leaves the count at 0, so that the next entry still starts the module.
+bool leave() noexcept;
+
+// Entries not yet left.
+int entries() noexcept;
+
+} // namespace Steinberg::ModuleCount

@@ -1,6 +1,8 @@
 // FactoryData: the factory information, the class table of processor and controller, and their creation.
 #include "module/factory_data.h"
 
+#include "module/version.h"
+
 #include "product/cc_lissor_controller.h"
 #include "product/cc_lissor_ids.h"
 #include "product/cc_lissor_processor.h"
@@ -13,7 +15,7 @@ namespace qeb::cc_lissor
 
 namespace
 {
-constexpr const char* kVersion = "0.9.3";
+constexpr const char* kVersion = QEB_CC_LISSOR_VERSION_STRING;
 constexpr const char* kSdkVersion = "VST 3.8.1";
 } // namespace
 

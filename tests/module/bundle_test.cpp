@@ -13,7 +13,10 @@ namespace
 
 namespace fs = std::filesystem;
 
-// <bundle>.vst3/Contents/x86_64-linux/<name>.so
+using kiv::host::ModuleLibrary;
+
+// <bundle>.vst3/Contents/<architecture>/<name><suffix>: x86_64-linux/qeb_cc_lissor.so on Linux,
+// x86_64-win/qeb_cc_lissor.vst3 on Windows.
 const fs::path kModule = KIV_MODULE_PATH;
 const fs::path kContents = kModule.parent_path().parent_path();
 const fs::path kBundle = kContents.parent_path();
@@ -21,8 +24,8 @@ const fs::path kBundle = kContents.parent_path();
 TEST(BundleTest, ModuleSitsInTheBundlesArchitectureFolder)
 {
     EXPECT_EQ(kBundle.filename(), "qeb_cc_lissor.vst3");
-    EXPECT_EQ(kModule.parent_path().filename(), "x86_64-linux");
-    EXPECT_EQ(kModule.filename(), "qeb_cc_lissor.so");
+    EXPECT_EQ(kModule.parent_path().filename(), ModuleLibrary::kArchitectureFolder);
+    EXPECT_EQ(kModule.filename(), std::string("qeb_cc_lissor") + ModuleLibrary::kLibrarySuffix);
     // A host given the bundle folder finds the same module.
     EXPECT_EQ(fs::path(kiv::host::PluginModule::resolveLibrary(kBundle.string())), kModule);
 }

@@ -1,4 +1,4 @@
-// The built module's class factory, read and used through its interfaces after dlopen.
+// The built module's class factory, read and used through its interfaces after the module is loaded.
 #include "host/plugin_module.h"
 #include "product/cc_lissor_ids.h"
 
@@ -9,8 +9,6 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <cstring>
 #include <memory>
@@ -157,7 +155,7 @@ TEST_F(FactoryTest, BadIndexOrNullInfoIsRefusedAndNothingIsWritten)
 
 TEST_F(FactoryTest, OneNonCountingObjectAnswersFactoryInterfacesOnly)
 {
-    auto getFactory = reinterpret_cast<IPluginFactory* (*)()>(dlsym(module->handle(), "GetPluginFactory"));
+    auto getFactory = reinterpret_cast<IPluginFactory* (*)()>(module->symbol("GetPluginFactory"));
     ASSERT_NE(getFactory, nullptr);
     EXPECT_EQ(getFactory(), getFactory());
     EXPECT_EQ(getFactory(), factory);

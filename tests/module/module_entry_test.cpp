@@ -1,60 +1,45 @@
-// The built module's entry and exit, called directly as a host calls them after dlopen.
+// The built module's entry and exit, called directly as a host of this system calls them after loading it.
+#include "host/module_library.h"
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 namespace
 {
+
+using kiv::host::ModuleLibrary;
 
 class ModuleEntryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        library = dlopen(KIV_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << dlerror();
-        entry = reinterpret_cast<bool (*)(void*)>(dlsym(library, "ModuleEntry"));
-        exit = reinterpret_cast<bool (*)()>(dlsym(library, "ModuleExit"));
-        ASSERT_NE(entry, nullptr);
-        ASSERT_NE(exit, nullptr);
-    }
-    void TearDown() override
-    {
-        if (library)
-            dlclose(library);
+        ASSERT_TRUE(library.ok()) << library.error();
+        ASSERT_NE(library.symbol(ModuleLibrary::kEntryName), nullptr);
+        ASSERT_NE(library.symbol(ModuleLibrary::kExitName), nullptr);
     }
 
-    void* library = nullptr;
-    bool (*entry)(void*) = nullptr;
-    bool (*exit)() = nullptr;
+    ModuleLibrary library{KIV_MODULE_PATH};
 };
 
 TEST_F(ModuleEntryTest, EntriesAndExitsBalanceAndAnExtraExitAnswersFalse)
 {
-    EXPECT_TRUE(entry(library));
-    EXPECT_TRUE(entry(library));
-    EXPECT_TRUE(exit());
-    EXPECT_TRUE(exit());
-    EXPECT_FALSE(exit());
+    EXPECT_TRUE(library.enter());
+    EXPECT_TRUE(library.enter());
+    EXPECT_TRUE(library.exit());
+    EXPECT_TRUE(library.exit());
+    EXPECT_FALSE(library.exit());
 }
 
 TEST_F(ModuleEntryTest, AnUnbalancedExitDoesNotSpoilTheNextLoad)
 {
-    EXPECT_FALSE(exit());
-    EXPECT_FALSE(exit());
+    EXPECT_FALSE(library.exit());
+    EXPECT_FALSE(library.exit());
     // The count stayed at 0: this entry is the first again and the exit the last.
-    EXPECT_TRUE(entry(library));
-    EXPECT_TRUE(exit());
-    EXPECT_FALSE(exit());
-}
-
-TEST_F(ModuleEntryTest, ANullHandleIsAccepted)
-{
-    EXPECT_TRUE(entry(nullptr));
-    EXPECT_TRUE(exit());
+    EXPECT_TRUE(library.enter());
+    EXPECT_TRUE(library.exit());
+    EXPECT_FALSE(library.exit());
 }
 
 // Hosts load, unload and load a module again while they scan; every load starts the toolkit anew.

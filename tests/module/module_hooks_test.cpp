@@ -2,6 +2,7 @@
 // exit.
 #include "framework/gui/vector_view_base.h"
 #include "vst3/module_entry.h"
+#include "vst3/module_entry_linux.h"
 #include "vstgui/lib/cairo/font_system.h"
 #include "vstgui/lib/cairo/text_layout.h"
 #include "vstgui/vstgui_init.h"

@@ -1,6 +1,8 @@
 // Counting replacements of the global allocation functions, for AllocationCounter.
 #include "host/allocation_counter.h"
 
+#include "host/aligned_memory.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -29,9 +31,7 @@ void* allocate(std::size_t size)
 void* allocateAligned(std::size_t size, std::align_val_t alignment)
 {
     count(size);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;
-    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
+    return kiv::host::allocateAligned(size, static_cast<std::size_t>(alignment));
 }
 
 void* orThrow(void* p)
@@ -132,25 +132,25 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept
 }
 void operator delete(void* p, std::align_val_t) noexcept
 {
-    std::free(p);
+    kiv::host::freeAligned(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept
 {
-    std::free(p);
+    kiv::host::freeAligned(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept
 {
-    std::free(p);
+    kiv::host::freeAligned(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
 {
-    std::free(p);
+    kiv::host::freeAligned(p);
 }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept
 {
-    std::free(p);
+    kiv::host::freeAligned(p);
 }
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept
 {
-    std::free(p);
+    kiv::host::freeAligned(p);
 }

@@ -1,35 +1,26 @@
-// Loading a VST 3 module the way a Linux host does.
+// Loading a VST 3 module the way a host does, over this system's ModuleLibrary.
 #include "host/plugin_module.h"
 
-#include <dlfcn.h>
+#include "host/utf8_path.h"
 
 #include <filesystem>
 
 namespace kiv::host
 {
 
-namespace
-{
-using ModuleEntryFunction = bool (*)(void*);
-using ModuleExitFunction = bool (*)();
-using GetFactoryFunction = Steinberg::IPluginFactory* (*)();
-
-template <typename F> F symbol(void* handle, const char* name)
-{
-    return reinterpret_cast<F>(dlsym(handle, name));
-}
-} // namespace
-
 std::string PluginModule::resolveLibrary(const std::string& path)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/')
-        trimmed.pop_back();
-    const fs::path bundle(trimmed);
+    fs::path bundle = utf8Path(path);
+    if (!bundle.has_filename()) // a trailing separator
+        bundle = bundle.parent_path();
     if (bundle.extension() == ".vst3" && fs::is_directory(bundle, ec))
-        return (bundle / "Contents" / "x86_64-linux" / bundle.stem()).string() + ".so";
+    {
+        fs::path file = bundle.stem();
+        file += ModuleLibrary::kLibrarySuffix;
+        return utf8Text(bundle / "Contents" / ModuleLibrary::kArchitectureFolder / file);
+    }
     return path;
 }
 
@@ -39,32 +30,32 @@ PluginModule::PluginModule(const std::string& path)
     {
         library = resolveLibrary(path);
         std::error_code ec;
-        if (!std::filesystem::exists(library, ec))
+        if (!std::filesystem::exists(utf8Path(library), ec))
         {
             message = "no module file at " + library;
             return;
         }
-        libraryHandle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        if (libraryHandle == nullptr)
+        loaded = std::make_unique<ModuleLibrary>(library);
+        if (!loaded->ok())
         {
-            const char* why = dlerror();
-            message = "cannot load " + library + ": " + (why ? why : "unknown error");
+            message = loaded->error();
+            loaded.reset();
             return;
         }
-        auto entry = symbol<ModuleEntryFunction>(libraryHandle, "ModuleEntry");
-        auto exit = symbol<ModuleExitFunction>(libraryHandle, "ModuleExit");
-        auto getFactory = symbol<GetFactoryFunction>(libraryHandle, "GetPluginFactory");
-        if (entry == nullptr || exit == nullptr || getFactory == nullptr)
+        using GetFactoryFunction = Steinberg::IPluginFactory* (*)();
+        auto getFactory = reinterpret_cast<GetFactoryFunction>(loaded->symbol("GetPluginFactory"));
+        for (const char* name : {ModuleLibrary::kEntryName, ModuleLibrary::kExitName, "GetPluginFactory"})
         {
-            message = std::string("module lacks the export ") + (entry == nullptr  ? "ModuleEntry"
-                                                                 : exit == nullptr ? "ModuleExit"
-                                                                                   : "GetPluginFactory");
-            unload();
-            return;
+            if (loaded->symbol(name) == nullptr)
+            {
+                message = std::string("module lacks the export ") + name;
+                unload();
+                return;
+            }
         }
-        if (!entry(libraryHandle))
+        if (!loaded->enter())
         {
-            message = "ModuleEntry failed";
+            message = std::string(ModuleLibrary::kEntryName) + " failed";
             unload();
             return;
         }
@@ -97,15 +88,10 @@ void PluginModule::unload()
     }
     if (entered)
     {
-        if (auto exit = symbol<ModuleExitFunction>(libraryHandle, "ModuleExit"))
-            exit();
+        loaded->exit();
         entered = false;
     }
-    if (libraryHandle)
-    {
-        dlclose(libraryHandle);
-        libraryHandle = nullptr;
-    }
+    loaded.reset();
 }
 
 } // namespace kiv::host

@@ -1,9 +1,9 @@
 // moduleinfo: loads a built VST 3 module, reads its factory and writes moduleinfo.json.
 #include "moduleinfo/module_description.h"
 
-#include <CLI/CLI.hpp>
+#include "host/plugin_module.h"
 
-#include <dlfcn.h>
+#include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
@@ -11,45 +11,25 @@
 namespace
 {
 
-using EntryProc = bool (*)(void*);
-using ExitProc = bool (*)();
-using FactoryProc = Steinberg::IPluginFactory* (*)();
-
 int describe(const std::string& modulePath, const std::string& name, const std::string& version,
              const std::string& output)
 {
-    void* library = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
+    // Loaded, entered and left as a host does it.
+    const kiv::host::PluginModule module(modulePath);
+    if (!module.ok())
     {
-        std::cerr << "moduleinfo: cannot load " << modulePath << ": " << dlerror() << "\n";
+        std::cerr << "moduleinfo: " << module.error() << "\n";
         return 1;
     }
-    auto entry = reinterpret_cast<EntryProc>(dlsym(library, "ModuleEntry"));
-    auto exit = reinterpret_cast<ExitProc>(dlsym(library, "ModuleExit"));
-    auto getFactory = reinterpret_cast<FactoryProc>(dlsym(library, "GetPluginFactory"));
-    int result = 1;
-    if (!entry || !exit || !getFactory)
-        std::cerr << "moduleinfo: " << modulePath << " lacks ModuleEntry, ModuleExit or GetPluginFactory\n";
-    else if (!entry(library))
-        std::cerr << "moduleinfo: ModuleEntry failed\n";
-    else
+    const auto doc = kiv::tools::describeModule(*module.factory(), name, version);
+    std::ofstream file(output, std::ios::binary | std::ios::trunc);
+    file << doc.dump(2) << "\n";
+    if (!file.flush())
     {
-        if (Steinberg::IPluginFactory* factory = getFactory())
-        {
-            const auto doc = kiv::tools::describeModule(*factory, name, version);
-            std::ofstream file(output, std::ios::binary | std::ios::trunc);
-            file << doc.dump(2) << "\n";
-            if (file.flush())
-                result = 0;
-            else
-                std::cerr << "moduleinfo: cannot write " << output << "\n";
-        }
-        else
-            std::cerr << "moduleinfo: GetPluginFactory answered null\n";
-        exit();
+        std::cerr << "moduleinfo: cannot write " << output << "\n";
+        return 1;
     }
-    dlclose(library);
-    return result;
+    return 0;
 }
 
 } // namespace
@@ -58,7 +38,7 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Writes a VST 3 module's moduleinfo.json from its factory."};
     std::string modulePath, name, version, output = "moduleinfo.json";
-    app.add_option("module", modulePath, "the module's shared library")->required();
+    app.add_option("module", modulePath, "the module's library file or bundle folder")->required();
     app.add_option("--name", name, "the module's name")->required();
     app.add_option("--version", version, "the module's version")->required();
     app.add_option("-o,--output", output, "the file to write");

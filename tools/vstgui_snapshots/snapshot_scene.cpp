@@ -1,9 +1,8 @@
 // The test picture: round rectangles, circles, round lines, polygons and text in named fonts.
 #include "snapshot_scene.h"
 
-#include "vstgui/lib/cairo/font_system.h"
+#include "scene_resources.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
-#include "vstgui/x11/linux_factory.h"
 
 #include <cmath>
 #include <numbers>
@@ -124,13 +123,10 @@ public:
 
 bool startLayerWithFonts(const std::string& resourceFolder)
 {
-    Cairo::FontSystem::shutdown();
-    Cairo::FontSystem::setSystemFontsEnabled(false);
+    Testing::setSystemFontsEnabled(false);
     VSTGUI::init(nullptr);
-    auto* linux = getPlatformFactory().asLinuxFactory();
-    if (!linux)
+    if (!giveResourceFolder(resourceFolder))
         return false;
-    linux->setResourcePath(resourceFolder);
     bool found = false;
     getPlatformFactory().getAllFontFamilies(
         [&](const std::string& name)
@@ -144,7 +140,7 @@ bool startLayerWithFonts(const std::string& resourceFolder)
 void stopLayer()
 {
     VSTGUI::exit();
-    Cairo::FontSystem::setSystemFontsEnabled(true);
+    Testing::setSystemFontsEnabled(true);
 }
 
 CFrame* makeSceneFrame()

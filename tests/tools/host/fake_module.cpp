@@ -1,7 +1,12 @@
-// A loadable module over the fake plug-in, with variants that refuse ModuleEntry or lack the factory.
+// A loadable module over the fake plug-in, with variants that refuse the entry or lack the factory; each
+// system's entry and exit exports are in fake_module_<system>.cpp.
+#include "fake_module.h"
+
 #include "fake_plugin.h"
 
-#define KIV_EXPORT extern "C" __attribute__((visibility("default")))
+#include "pluginterfaces/base/fplatform.h"
+
+#define KIV_EXPORT extern "C" SMTG_EXPORT_SYMBOL
 
 namespace
 {
@@ -12,18 +17,21 @@ int* exitCounter = nullptr;
 int* releasesAtExit = nullptr;
 } // namespace
 
-KIV_EXPORT bool ModuleEntry(void* handle)
+namespace kiv::host::test
+{
+
+bool fakeModuleEnter(bool handleGiven)
 {
     ++entries;
 #ifdef KIV_FAKE_REFUSE_ENTRY
-    (void)handle;
+    (void)handleGiven;
     return false;
 #else
-    return handle != nullptr;
+    return handleGiven;
 #endif
 }
 
-KIV_EXPORT bool ModuleExit()
+bool fakeModuleExit()
 {
     if (exitCounter)
         ++*exitCounter;
@@ -32,8 +40,10 @@ KIV_EXPORT bool ModuleExit()
     return true;
 }
 
+} // namespace kiv::host::test
+
 #ifndef KIV_FAKE_NO_FACTORY
-KIV_EXPORT Steinberg::IPluginFactory* GetPluginFactory()
+KIV_EXPORT Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory()
 {
     return &factory;
 }
@@ -44,7 +54,7 @@ KIV_EXPORT int kivFakeModuleEntries()
     return entries;
 }
 
-// Where ModuleExit counts its calls and notes how often the factory was released by then.
+// Where the exit counts its calls and notes how often the factory was released by then.
 KIV_EXPORT void kivFakeModuleWatchExit(int* exits, int* factoryReleases)
 {
     exitCounter = exits;

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
-#include <unistd.h>
+#include <fstream>
+#include <random>
 
 namespace kiv::host
 {
@@ -16,43 +15,61 @@ namespace
 
 namespace fs = std::filesystem;
 
-// A bundle folder around a built module, removed afterwards.
-class Bundle
+// A folder of its own in the temporary folder, removed afterwards; tests of several builds may run at once.
+class ScratchFolder
 {
 public:
-    Bundle(const std::string& name, const std::string& library)
-        : base(fs::temp_directory_path() / ("kiv_host_" + std::to_string(getpid()))),
-          root(base / (name + ".vst3"))
+    ScratchFolder() : base(fs::temp_directory_path() / ("kiv_host_" + std::to_string(std::random_device()())))
     {
-        const fs::path folder = root / "Contents" / "x86_64-linux";
-        fs::create_directories(folder);
-        fs::copy_file(library, folder / (name + ".so"), fs::copy_options::overwrite_existing);
+        fs::create_directories(base);
     }
-    ~Bundle()
+    ~ScratchFolder()
     {
         std::error_code ec;
         fs::remove_all(base, ec);
     }
-    std::string path() const { return root.string(); }
+    const fs::path& path() const { return base; }
 
 private:
     fs::path base;
+};
+
+// The library path a bundle folder holds: Contents/<architecture>/<name><suffix>.
+fs::path libraryInBundle(const fs::path& bundle, const std::string& name)
+{
+    return bundle / "Contents" / ModuleLibrary::kArchitectureFolder / (name + ModuleLibrary::kLibrarySuffix);
+}
+
+// A bundle folder around a built module, removed afterwards.
+class Bundle
+{
+public:
+    Bundle(const std::string& name, const std::string& library) : root(scratch.path() / (name + ".vst3"))
+    {
+        const fs::path file = libraryInBundle(root, name);
+        fs::create_directories(file.parent_path());
+        fs::copy_file(library, file, fs::copy_options::overwrite_existing);
+    }
+    std::string path() const { return root.string(); }
+
+private:
+    ScratchFolder scratch;
     fs::path root;
 };
 
 template <typename F> F exported(const PluginModule& module, const char* name)
 {
-    return reinterpret_cast<F>(dlsym(module.handle(), name));
+    return reinterpret_cast<F>(module.symbol(name));
 }
 
-TEST(HostPluginModule, ResolvesBundlesToTheirSharedObject)
+TEST(HostPluginModule, ResolvesBundlesToTheirLibrary)
 {
     Bundle bundle("resolve", KIV_FAKE_MODULE);
-    EXPECT_EQ(bundle.path() + "/Contents/x86_64-linux/resolve.so",
-              PluginModule::resolveLibrary(bundle.path()));
-    EXPECT_EQ(bundle.path() + "/Contents/x86_64-linux/resolve.so",
-              PluginModule::resolveLibrary(bundle.path() + "/"));
+    const fs::path expected = libraryInBundle(bundle.path(), "resolve");
+    EXPECT_EQ(expected, fs::path(PluginModule::resolveLibrary(bundle.path())));
+    EXPECT_EQ(expected, fs::path(PluginModule::resolveLibrary(bundle.path() + "/")));
     EXPECT_EQ("/x/y.so", PluginModule::resolveLibrary("/x/y.so"));
+    EXPECT_EQ("/x/none.vst3", PluginModule::resolveLibrary("/x/none.vst3")); // no bundle folder there
 }
 
 TEST(HostPluginModule, LoadsABundleEntersAndExits)
@@ -71,20 +88,23 @@ TEST(HostPluginModule, LoadsABundleEntersAndExits)
         EXPECT_EQ(0, exits);
     }
     EXPECT_EQ(1, exits);
-    EXPECT_EQ(1, releases); // the factory reference went back before ModuleExit
+    EXPECT_EQ(1, releases); // the factory reference went back before the exit
 }
 
 TEST(HostPluginModule, BrokenModulesAreReported)
 {
+    ScratchFolder scratch;
+    const fs::path text = scratch.path() / "text.vst3";
+    std::ofstream(text) << "no library";
     struct Case
     {
         std::string path;
         std::string says;
     } cases[] = {
         {"/nonexistent/none.vst3", "no module file"},
-        {KIV_REFUSING_MODULE, "ModuleEntry failed"},
+        {KIV_REFUSING_MODULE, std::string(ModuleLibrary::kEntryName) + " failed"},
         {KIV_FACTORYLESS_MODULE, "GetPluginFactory"},
-        {"/etc/hostname", "cannot load"},
+        {text.string(), "cannot load"},
     };
     for (const auto& c : cases)
     {

@@ -86,6 +86,8 @@ public:
 
     bool ok() const { return !empty; }
     bool antialiased() const { return antialias; }
+    /** User coordinates to target pixels. */
+    const CGraphicsTransform& deviceTransform() const { return device; }
 
     /** In integral mode, a point moved to the device pixel grid (pixel centres for odd stroke widths). */
     CPoint align(const CPoint& p, bool forStroke) const
@@ -282,14 +284,26 @@ void Direct2DDrawContext::drawString(UTF8StringPtr string, const CPoint& point, 
     DrawBlock block(*this);
     if (!block.ok())
         return;
-    auto layout = createTextLayout(*state.font, string);
+    // Under a plain scale the text is laid out at its size on the device, so glyphs are placed on device
+    // pixels (Wine places each glyph on a whole unit of the layout's own space).
+    const CGraphicsTransform& device = block.deviceTransform();
+    CPoint origin(point);
+    SharedPointer<CFontDesc> font = state.font;
+    if (device.m12 == 0. && device.m21 == 0. && device.m11 > 0. && device.m11 == device.m22)
+    {
+        font = makeOwned<CFontDesc>(*state.font);
+        font->setSize(fontSize(*state.font) * device.m11);
+        device.transform(origin);
+        target->SetTransform(D2D1::Matrix3x2F::Identity());
+    }
+    auto layout = createTextLayout(*font, string);
     if (!layout)
         return;
     target->SetTextAntialiasMode(antialias ? D2D1_TEXT_ANTIALIAS_MODE_GRAYSCALE
                                            : D2D1_TEXT_ANTIALIAS_MODE_ALIASED);
-    const FLOAT top = static_cast<FLOAT>(point.y - layoutBaseline(layout.get()));
-    target->DrawTextLayout(D2D1::Point2F(static_cast<FLOAT>(point.x), top), layout.get(),
-                           brush(state.fontColor), D2D1_DRAW_TEXT_OPTIONS_NONE);
+    const FLOAT top = static_cast<FLOAT>(origin.y - layoutBaseline(layout.get()));
+    target->DrawTextLayout(D2D1::Point2F(static_cast<FLOAT>(origin.x), top), layout.get(),
+                           brush(state.fontColor), D2D1_DRAW_TEXT_OPTIONS_NO_SNAP);
 }
 
 CCoord Direct2DDrawContext::getStringWidth(UTF8StringPtr string)

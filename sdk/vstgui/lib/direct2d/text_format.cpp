@@ -16,10 +16,6 @@ namespace
 constexpr CCoord kFallbackSize = 12.;
 constexpr FLOAT kUnboundedExtent = 1.e6f;
 
-CCoord sizeOf(const CFontDesc& font)
-{
-    return font.getSize() > 0. ? font.getSize() : kFallbackSize;
-}
 DWRITE_FONT_WEIGHT weightOf(const CFontDesc& font)
 {
     return (font.getStyle() & CFontDesc::kBoldFace) ? DWRITE_FONT_WEIGHT_BOLD : DWRITE_FONT_WEIGHT_NORMAL;
@@ -30,6 +26,11 @@ DWRITE_FONT_STYLE styleOf(const CFontDesc& font)
 }
 } // namespace
 
+CCoord fontSize(const CFontDesc& font)
+{
+    return font.getSize() > 0. ? font.getSize() : kFallbackSize;
+}
+
 ComPtr<IDWriteTextFormat> createTextFormat(const CFontDesc& font)
 {
     IDWriteFactory* factory = writeFactory();
@@ -39,7 +40,7 @@ ComPtr<IDWriteTextFormat> createTextFormat(const CFontDesc& font)
     ComPtr<IDWriteTextFormat> format;
     if (FAILED(factory->CreateTextFormat(choice.family.c_str(), choice.collection.get(), weightOf(font),
                                          styleOf(font), DWRITE_FONT_STRETCH_NORMAL,
-                                         static_cast<FLOAT>(sizeOf(font)), L"en-us", format.put())))
+                                         static_cast<FLOAT>(fontSize(font)), L"en-us", format.put())))
         return {};
     format->SetWordWrapping(DWRITE_WORD_WRAPPING_NO_WRAP);
     return format;
@@ -100,7 +101,7 @@ CCoord fontCapHeight(const CFontDesc& font)
     face->GetMetrics(&metrics);
     if (metrics.designUnitsPerEm == 0)
         return -1.;
-    return sizeOf(font) * metrics.capHeight / metrics.designUnitsPerEm;
+    return fontSize(font) * metrics.capHeight / metrics.designUnitsPerEm;
 }
 
 } // namespace VSTGUI::Direct2D

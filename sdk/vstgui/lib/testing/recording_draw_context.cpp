@@ -1,7 +1,7 @@
 // RecordingDrawContext: records each drawing call; text is measured with the real font system.
 #include "recording_draw_context.h"
 
-#include "../cairo/text_layout.h"
+#include "../platform/text_measure.h"
 
 #include <sstream>
 
@@ -291,7 +291,7 @@ void RecordingDrawContext::drawString(UTF8StringPtr string, const CPoint& point,
 
 CCoord RecordingDrawContext::getStringWidth(UTF8StringPtr string)
 {
-    const CCoord width = (string && getFont()) ? Cairo::measureStringWidth(*getFont(), string) : 0.;
+    const CCoord width = (string && getFont()) ? measureTextWidth(*getFont(), string) : 0.;
     if (recordQueries)
     {
         auto& r = add(DrawRecord::Kind::GetStringWidth);

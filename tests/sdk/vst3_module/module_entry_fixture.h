@@ -1,0 +1,37 @@
+// Made-up start and stop hooks for the module entry, and a fixture that leaves the module after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+namespace kiv::test
+{
+
+// What the hooks were asked and what they do next.
+struct Hooks
+{
+    int starts = 0;
+    int stops = 0;
+    bool startAnswer = true;
+    bool startThrows = false;
+    bool stopThrows = false;
+};
+extern Hooks hooks;
+
+// The entry's exports, called as this system's hosts call them (ModuleEntry and ModuleExit on Linux,
+// InitDll and ExitDll on Windows); the handle is what a Linux host hands ModuleEntry.
+bool enterModule(void* handle);
+bool exitModule();
+
+class ModuleEntryUnitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { hooks = {}; }
+    void TearDown() override
+    {
+        while (exitModule())
+        {
+        }
+    }
+};
+
+} // namespace kiv::test

@@ -1,0 +1,18 @@
+// giveResourceFolder on Windows: Win32Factory's resource base path.
+#include "scene_resources.h"
+
+#include "vstgui/win32/win32_factory.h"
+
+namespace vstgui_snapshots
+{
+
+bool giveResourceFolder(const std::string& folder)
+{
+    const auto* factory = VSTGUI::getPlatformFactory().asWin32Factory();
+    if (!factory)
+        return false;
+    factory->setResourceBasePath(folder);
+    return true;
+}
+
+} // namespace vstgui_snapshots

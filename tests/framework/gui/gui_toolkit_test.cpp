@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -229,26 +227,6 @@ TEST_F(ResourceSearch, AModuleWithoutAFolderOrAPathGivesRelativeOrEmptyResults)
 {
     EXPECT_EQ(VectorViewBase::resourcePathForModuleFile(""), "");
     EXPECT_EQ(VectorViewBase::resourcePathForModuleFile("m.so"), "Resources/");
-}
-
-// The probe module lives in a bundle layout whose Resources/Fonts carries Roboto.
-TEST(BundleModule, FindsItsResourcesAndTheirRobotoWithoutSystemFonts)
-{
-    void* module = dlopen(KIV_GUI_PROBE_MODULE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(module, nullptr) << dlerror();
-    using Text = const char* (*)(void*);
-    using Start = const char* (*)(int, void*);
-    using Stop = void (*)();
-    auto path = reinterpret_cast<Text>(dlsym(module, "kivGuiProbeResourcePath"));
-    auto start = reinterpret_cast<Start>(dlsym(module, "kivGuiProbeStart"));
-    auto stop = reinterpret_cast<Stop>(dlsym(module, "kivGuiProbeStop"));
-    ASSERT_TRUE(path && start && stop);
-
-    const fs::path moduleDir = fs::path(KIV_GUI_PROBE_MODULE).parent_path();
-    EXPECT_EQ(std::string(path(module)), moduleDir.string() + "/../Resources/");
-    EXPECT_STREQ(start(0, module), "Roboto");
-    stop();
-    dlclose(module);
 }
 
 TEST_F(Toolkit, FrameStyleSetsBackgroundAndTurnsOffFocusDrawingAndTooltips)

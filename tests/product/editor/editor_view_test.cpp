@@ -176,12 +176,16 @@ TEST_F(EditorRig, WithoutAnIPlugFrameSizesChangeAndNothingIsScheduled)
     EXPECT_EQ(frame(), nullptr);
 }
 
-TEST_F(EditorRig, AcceptsOnlyTheX11EmbedWindowType)
+TEST_F(EditorRig, AcceptsOnlyThisSystemsWindowType)
 {
     ASSERT_NE(create(), nullptr);
-    EXPECT_EQ(view->isPlatformTypeSupported("X11EmbedWindowID"), kResultTrue);
-    for (const char* type : {"HWND", "hwnd", "x11embedwindowid", "X11EmbedWindowID2", "NSView", ""})
+    const std::string own = kiv::windowhost::platformType();
+    EXPECT_EQ(view->isPlatformTypeSupported(own.c_str()), kResultTrue);
+    for (const char* type :
+         {"HWND", "hwnd", "X11EmbedWindowID", "x11embedwindowid", "X11EmbedWindowID2", "NSView", ""})
     {
+        if (type == own)
+            continue;
         EXPECT_EQ(view->isPlatformTypeSupported(type), kResultFalse) << type;
         EXPECT_EQ(view->attached(&parent, type), kResultFalse) << type;
         EXPECT_EQ(frame(), nullptr) << type;
@@ -214,7 +218,7 @@ TEST_F(EditorRig, AttachRemoveAttachRebuildsAndASecondAttachFails)
     EXPECT_TRUE(editor().isSyncRunning());
     EXPECT_EQ(VSTGUI::Test::manualTimerCount(), timersBefore + 1);
 
-    EXPECT_EQ(view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID), kResultFalse);
+    EXPECT_EQ(view->attached(&parent, kiv::windowhost::platformType()), kResultFalse);
     EXPECT_EQ(frame(), first) << "the open frame stays";
 
     EXPECT_EQ(view->removed(), kResultOk);

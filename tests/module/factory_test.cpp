@@ -1,6 +1,7 @@
 // The built module's class factory, read and used through its interfaces after the module is loaded.
 #include "class_id_bytes.h"
 #include "host/plugin_module.h"
+#include "module_under_test.h"
 #include "product/cc_lissor_ids.h"
 
 #include "pluginterfaces/base/ipluginbase.h"
@@ -50,7 +51,10 @@ std::string text(const char8* field, size_t size)
 class FactoryTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { module = std::make_unique<kiv::host::PluginModule>(KIV_MODULE_PATH); }
+    static void SetUpTestSuite()
+    {
+        module = std::make_unique<kiv::host::PluginModule>(kiv::test::moduleUnderTest());
+    }
     static void TearDownTestSuite() { module.reset(); }
 
     void SetUp() override

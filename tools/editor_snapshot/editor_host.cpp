@@ -24,28 +24,27 @@ Steinberg::tresult PLUGIN_API PlugFrame::resizeView(Steinberg::IPlugView* /*view
 
 Steinberg::tresult PLUGIN_API PlugFrame::queryInterface(const Steinberg::TUID iid, void** obj)
 {
-    if (obj != nullptr && runLoop != nullptr &&
-        Steinberg::FUnknownPrivate::iidEqual(iid, Steinberg::Linux::IRunLoop::iid))
-    {
-        runLoop->addRef();
-        *obj = runLoop;
+    if (HostOwned::queryInterface(iid, obj) == Steinberg::kResultOk)
         return Steinberg::kResultOk;
-    }
-    return HostOwned::queryInterface(iid, obj);
+    // The loop answers for its own interfaces only; FUnknown stays the frame's.
+    if (obj != nullptr && runLoop != nullptr &&
+        !Steinberg::FUnknownPrivate::iidEqual(iid, Steinberg::FUnknown::iid))
+        return runLoop->queryInterface(iid, obj);
+    return Steinberg::kNoInterface;
 }
 
 OffscreenWindows::OffscreenWindows()
 {
     VectorViewBase::initialiseToolkit(nullptr);
     previous = setPlatformFrameFactory(
-        PlatformType::kX11EmbedWindowID,
+        PlatformType::kDefaultNative,
         [](IPlatformFrameCallback* frame, const CRect& pixelSize, void*, IPlatformFrameConfig*)
         { return std::unique_ptr<IPlatformFrame>(new OffscreenPlatformFrame(frame, pixelSize)); });
 }
 
 OffscreenWindows::~OffscreenWindows()
 {
-    setPlatformFrameFactory(PlatformType::kX11EmbedWindowID, previous);
+    setPlatformFrameFactory(PlatformType::kDefaultNative, previous);
 }
 
 PlugFrame::Resize sizeOf(Steinberg::IPlugView* view)

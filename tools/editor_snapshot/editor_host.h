@@ -17,11 +17,12 @@ class CFrame;
 namespace kiv::editor_host
 {
 
-// Records every resizeView and, when given one, answers its run loop as the IRunLoop interface.
+// Records every resizeView and, when given the host's loop, answers the loop's own interfaces besides its own
+// (the IRunLoop on Linux).
 class PlugFrame : public host::HostOwned<Steinberg::IPlugFrame>
 {
 public:
-    explicit PlugFrame(Steinberg::Linux::IRunLoop* runLoop = nullptr) : runLoop(runLoop) {}
+    explicit PlugFrame(Steinberg::FUnknown* runLoop = nullptr) : runLoop(runLoop) {}
 
     Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView* view,
                                              Steinberg::ViewRect* newSize) override;
@@ -34,10 +35,10 @@ public:
         bool operator==(const Resize&) const = default;
     };
     std::vector<Resize> resizes;
-    Steinberg::Linux::IRunLoop* runLoop;
+    Steinberg::FUnknown* runLoop;
 };
 
-// Starts the toolkit if nobody has; then, for the scope's life, frames asked for an X11 child window open
+// Starts the toolkit if nobody has; then, for the scope's life, frames asked for the system's window open
 // offscreen instead, so that editors attach without a server. Their timers run on the manual loop
 // (VSTGUI::Test::advanceTimers).
 class OffscreenWindows

@@ -7,7 +7,7 @@
 #include "product/cc_lissor_controller.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
-#include "x11host/run_loop.h"
+#include "windowhost/window_host.h"
 
 #include <string>
 
@@ -30,15 +30,15 @@ gui::snapshots::Snapshot renderEditor(const std::string& name, double scale, boo
     controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&hostContext));
     controller->setUiScale(scale);
 
-    x11host::RunLoop runLoop;
-    editor_host::PlugFrame plugFrame(&runLoop);
+    windowhost::HostLoop loop;
+    editor_host::PlugFrame plugFrame(loop.plugFrameExtension());
     editor_host::OffscreenWindows windows;
     gui::snapshots::Snapshot snapshot{name, OffscreenImage(1, 1), scale, {}};
     {
         auto view = Steinberg::owned(controller->createView(Steinberg::Vst::ViewType::kEditor));
         int parent = 0;
         if (view && view->setFrame(&plugFrame) == Steinberg::kResultTrue &&
-            view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID) == Steinberg::kResultOk)
+            view->attached(&parent, windowhost::platformType()) == Steinberg::kResultOk)
         {
             VSTGUI::CFrame* frame = static_cast<qeb::cc_lissor::CcLissorEditor*>(view.get())->getFrame();
             if (withMenu)

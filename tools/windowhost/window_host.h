@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace VSTGUI
@@ -34,6 +35,19 @@ bool displayAvailable();
 WindowId frameWindow(const VSTGUI::CFrame& frame);
 // Timers running on an open frame's own loop (its host's run loop, or its window's timers).
 std::size_t frameTimerCount(VSTGUI::CFrame& frame);
+// The window class a window was made with, where the system keeps classes: on Windows its name and module;
+// empty on X11, which has none.
+struct WindowClass
+{
+    std::wstring name;
+    std::uintptr_t module = 0;
+};
+WindowClass windowClassOf(WindowId window);
+// Whether the system still has the class registered (never for an empty one).
+bool windowClassRegistered(const WindowClass& windowClass);
+// Whether a frame registers its descriptors and timers with the host's loop (Linux's run loop) rather than
+// keeping them on its own window (Windows).
+bool loopTakesRegistrations();
 
 // The host's loop, which the test steps: on Linux a run loop the plug-in registers its descriptors and
 // timers with, on Windows the thread's message queue, where the plug-in registers nothing.

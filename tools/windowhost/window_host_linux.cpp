@@ -92,18 +92,27 @@ bool displayAvailable()
     return x11host::displayAvailable();
 }
 
-WindowId frameWindow(const VSTGUI::CFrame& frame)
-{
-    const auto* platform = frame.getPlatformFrame();
-    return platform ? reinterpret_cast<WindowId>(platform->getPlatformRepresentation()) : 0;
-}
-
 std::size_t frameTimerCount(VSTGUI::CFrame& frame)
 {
     auto* platform = frame.getPlatformFrame();
     const auto* timers =
         platform ? dynamic_cast<VSTGUI::X11::RunLoopTimerScheduler*>(platform->getTimerScheduler()) : nullptr;
     return timers ? timers->count() : 0;
+}
+
+WindowClass windowClassOf(WindowId)
+{
+    return {};
+}
+
+bool windowClassRegistered(const WindowClass&)
+{
+    return false;
+}
+
+bool loopTakesRegistrations()
+{
+    return true;
 }
 
 struct HostLoop::Impl

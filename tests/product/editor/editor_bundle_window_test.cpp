@@ -1,19 +1,17 @@
-// The built bundle's editor, made by the controller the module's factory creates and opened in a host's X11
-// window: it draws, takes a drag, and leaves nothing behind when removed.
+// The built bundle's editor, made by the controller the module's factory creates and opened in a host's
+// window (X11 or Win32): it draws, takes a drag, and leaves nothing behind when removed.
 #include "editor_test_support.h"
 #include "host/component_handler.h"
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
-#include "x11host/display.h"
-#include "x11host/parent_window.h"
-#include "x11host/run_loop.h"
-#include "x11host/synthetic_input.h"
-#include "x11host/window_image.h"
+#include "windowhost/window_host.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -43,59 +41,64 @@ int brightTitlePixels(const VSTGUI::OffscreenImage& picture)
 
 TEST(EditorBundleWindow, OpensInTheHostsWindowDrawsTakesADragAndLeavesNothing)
 {
-    if (!kiv::x11host::displayAvailable())
-        GTEST_SKIP() << "no X display";
-    kiv::host::PluginModule module(KIV_MODULE_PATH);
-    ASSERT_TRUE(module.ok());
-    kiv::host::PluginInstance instance(module.factory());
-    ASSERT_TRUE(instance.ok()) << instance.error();
+    if (!kiv::windowhost::displayAvailable())
+        GTEST_SKIP() << "no display";
+    auto module = std::make_unique<kiv::host::PluginModule>(KIV_MODULE_PATH);
+    ASSERT_TRUE(module->ok());
+    auto instance = std::make_unique<kiv::host::PluginInstance>(module->factory());
+    ASSERT_TRUE(instance->ok()) << instance->error();
 
-    kiv::x11host::RunLoop runLoop;
-    kiv::editor_host::PlugFrame plugFrame(&runLoop);
-    kiv::x11host::ParentWindow parent(800, 300);
-    kiv::x11host::SyntheticInput input(parent.connection());
+    kiv::windowhost::HostLoop runLoop;
+    kiv::editor_host::PlugFrame plugFrame(runLoop.plugFrameExtension());
+    kiv::windowhost::HostWindow parent(800, 300);
+    kiv::windowhost::Input input(parent);
     ASSERT_TRUE(parent.valid());
     ASSERT_TRUE(input.available());
 
-    auto view = Steinberg::owned(instance.controller()->createView(Steinberg::Vst::ViewType::kEditor));
+    auto view = Steinberg::owned(instance->controller()->createView(Steinberg::Vst::ViewType::kEditor));
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->isPlatformTypeSupported(Steinberg::kPlatformTypeX11EmbedWindowID),
-              Steinberg::kResultTrue);
+    EXPECT_EQ(view->isPlatformTypeSupported(kiv::windowhost::platformType()), Steinberg::kResultTrue);
     ASSERT_EQ(view->setFrame(&plugFrame), Steinberg::kResultTrue);
-    ASSERT_EQ(view->attached(parent.handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
-              Steinberg::kResultOk);
+    ASSERT_EQ(view->attached(parent.handle(), kiv::windowhost::platformType()), Steinberg::kResultOk);
 
     parent.sync();
     const auto children = parent.children();
     ASSERT_EQ(children.size(), 1u);
-    const xcb_window_t window = children.front();
+    const kiv::windowhost::WindowId window = children.front();
     int16_t x = -1, y = -1;
     uint16_t width = 0, height = 0;
     ASSERT_TRUE(parent.geometry(window, x, y, width, height));
     EXPECT_EQ(width, 540);
     EXPECT_EQ(height, 194);
-    EXPECT_EQ(runLoop.eventHandlerCount(), 1u);
-    EXPECT_GE(runLoop.timerCount(), 1u);
+    EXPECT_TRUE(parent.isMapped(window));
+    const kiv::windowhost::WindowClass windowClass = kiv::windowhost::windowClassOf(window);
+    // An X11 window registers its connection and its timers with the host's run loop; a Win32 window keeps
+    // its messages and timers to itself.
+    const bool onHostLoop = kiv::windowhost::loopTakesRegistrations();
+    EXPECT_EQ(runLoop.eventHandlerCount(), onHostLoop ? 1u : 0u);
+    EXPECT_GE(runLoop.timerCount(), onHostLoop ? 1u : 0u);
+    const uint64_t timerCalls = runLoop.timerCallCount();
+    EXPECT_TRUE(runLoop.runUntil([&] { return runLoop.timerCallCount() > timerCalls; })) << "the poll runs";
 
     EXPECT_TRUE(runLoop.runUntil(
         [&]
         {
-            const auto picture = kiv::x11host::windowImage(parent.connection(), window);
+            const auto picture = parent.capture(window);
             return showsTheEditorsBackground(picture) && brightTitlePixels(picture) > 50;
         }))
         << "the window shows the editor";
 
     input.moveTo(window, 166, 96);
-    input.pressButton(1);
+    input.pressButton();
     input.moveTo(window, 166, 82);
-    input.releaseButton(1);
-    ASSERT_TRUE(runLoop.runUntil([&] { return instance.handler().count(HandlerCallKind::EndEdit) == 1; }));
+    input.releaseButton();
+    ASSERT_TRUE(runLoop.runUntil([&] { return instance->handler().count(HandlerCallKind::EndEdit) == 1; }));
     const std::vector<kiv::host::HandlerCall> expected = {
         {HandlerCallKind::BeginEdit, kRampParam, 0, 0},
         {HandlerCallKind::PerformEdit, kRampParam, static_cast<double>(4.0f / 15.0f), 0},
         {HandlerCallKind::EndEdit, kRampParam, 0, 0},
     };
-    EXPECT_EQ(instance.handler().calls(), expected);
+    EXPECT_EQ(instance->handler().calls(), expected);
 
     EXPECT_EQ(view->removed(), Steinberg::kResultOk);
     parent.sync();
@@ -104,9 +107,18 @@ TEST(EditorBundleWindow, OpensInTheHostsWindowDrawsTakesADragAndLeavesNothing)
     EXPECT_EQ(runLoop.eventHandlerCount(), 0u);
     EXPECT_EQ(runLoop.timerCount(), 0u);
     EXPECT_EQ(runLoop.referenceCount(), 0);
+    const uint64_t callsBefore = runLoop.timerCallCount();
+    runLoop.runFor(50ms);
+    EXPECT_EQ(runLoop.timerCallCount(), callsBefore);
+    EXPECT_TRUE(runLoop.timersGone());
     view->setFrame(nullptr);
     view = nullptr;
     EXPECT_EQ(plugFrame.referenceCount(), 0);
+
+    // The module's last exit takes its window class off (Windows keeps a library's classes after unloading).
+    instance = nullptr;
+    module = nullptr;
+    EXPECT_FALSE(kiv::windowhost::windowClassRegistered(windowClass));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // A host for CC Lissor's editor: an initialised controller, its component handler and an IPlugFrame with a
-// run loop, with X11 windows opening offscreen.
+// run loop, with the system's windows opening offscreen.
 #pragma once
 
 #include "editor_test_support.h"
 #include "host/component_handler.h"
 #include "host/host_application.h"
 #include "product/cc_lissor_controller.h"
-#include "x11host/run_loop.h"
+#include "windowhost/window_host.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 
@@ -40,10 +40,7 @@ protected:
             view->setFrame(&plugFrame);
         return view;
     }
-    bool attach()
-    {
-        return view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID) == Steinberg::kResultOk;
-    }
+    bool attach() { return view->attached(&parent, kiv::windowhost::platformType()) == Steinberg::kResultOk; }
     CcLissorEditor& editor() { return *static_cast<CcLissorEditor*>(view.get()); }
     VSTGUI::CFrame* frame() { return editor().getFrame(); }
 
@@ -51,8 +48,8 @@ protected:
     kiv::host::HostApplication host;
     kiv::host::RecordingComponentHandler handler;
     Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
-    kiv::x11host::RunLoop runLoop;
-    kiv::editor_host::PlugFrame plugFrame{&runLoop};
+    kiv::windowhost::HostLoop loop;
+    kiv::editor_host::PlugFrame plugFrame{loop.plugFrameExtension()};
     Steinberg::IPtr<Steinberg::IPlugView> view;
     // Stands for the host's window; offscreen frames do not look at it.
     int parent = 0;

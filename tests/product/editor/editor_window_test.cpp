@@ -1,5 +1,6 @@
-// CC Lissor's editor in a real X11 window of a host: opened through IPlugView::attached on the host's run
-// loop, driven by synthetic input, compared with its offscreen picture, and removed without a trace.
+// CC Lissor's editor in a real window of a host (an X11 child window on the host's run loop, a Win32 child
+// window with its own timers): opened through IPlugView::attached, driven by synthetic input, compared with
+// its offscreen picture, and removed without a trace.
 #include "editor_host.h"
 #include "editor_test_support.h"
 #include "framework/gui/vector_view_base.h"
@@ -11,13 +12,8 @@
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
 #include "vstgui/lib/option_menu_popup.h"
-#include "x11host/display.h"
-#include "x11host/parent_window.h"
-#include "x11host/run_loop.h"
-#include "x11host/synthetic_input.h"
-#include "x11host/window_image.h"
+#include "windowhost/window_host.h"
 
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +25,8 @@ namespace
 
 using namespace std::chrono_literals;
 using kiv::host::HandlerCallKind;
+using kiv::windowhost::platformType;
+using kiv::windowhost::WindowId;
 using VSTGUI::OffscreenImage;
 
 // The window is drawn through the server, the offscreen picture in memory: antialiased edges and glyphs may
@@ -40,13 +38,13 @@ class EditorWindow : public testing::Test
 protected:
     void SetUp() override
     {
-        if (!kiv::x11host::displayAvailable())
-            GTEST_SKIP() << "no X display";
+        if (!kiv::windowhost::displayAvailable())
+            GTEST_SKIP() << "no display";
         kiv::gui::VectorViewBase::initialiseToolkit(nullptr);
-        parent = std::make_unique<kiv::x11host::ParentWindow>(1100, 400);
+        parent = std::make_unique<kiv::windowhost::HostWindow>(1100, 400);
         ASSERT_TRUE(parent->valid());
-        input = std::make_unique<kiv::x11host::SyntheticInput>(parent->connection());
-        ASSERT_TRUE(input->available()) << "the server offers no XTest";
+        input = std::make_unique<kiv::windowhost::Input>(*parent);
+        ASSERT_TRUE(input->available()) << "no synthetic input";
         ASSERT_EQ(controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
                   Steinberg::kResultOk);
         controller->setComponentHandler(&handler);
@@ -67,12 +65,10 @@ protected:
         controller->setUiScale(uiScale);
         view = Steinberg::owned(controller->createView("editor"));
         if (!view || view->setFrame(&plugFrame) != Steinberg::kResultTrue ||
-            view->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID) !=
-                Steinberg::kResultOk)
+            view->attached(parent->handle(), platformType()) != Steinberg::kResultOk)
             return false;
-        window = static_cast<xcb_window_t>(
-            reinterpret_cast<uintptr_t>(frame()->getPlatformFrame()->getPlatformRepresentation()));
-        return window != XCB_WINDOW_NONE;
+        window = kiv::windowhost::frameWindow(*frame());
+        return window != 0;
     }
     VSTGUI::CFrame* frame() { return static_cast<CcLissorEditor*>(view.get())->getFrame(); }
     CcLissorEditor& editor() { return *static_cast<CcLissorEditor*>(view.get()); }
@@ -80,8 +76,7 @@ protected:
     int64_t mismatches()
     {
         const OffscreenImage expected = VSTGUI::renderFrame(*frame());
-        const auto difference = VSTGUI::compareImages(kiv::x11host::windowImage(parent->connection(), window),
-                                                      expected, kTolerance);
+        const auto difference = VSTGUI::compareImages(parent->capture(window), expected, kTolerance);
         return difference.sameSize ? difference.mismatchedPixels : -1;
     }
     bool waitUntilDrawn()
@@ -92,12 +87,12 @@ protected:
     kiv::host::HostApplication host;
     kiv::host::RecordingComponentHandler handler;
     Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
-    kiv::x11host::RunLoop runLoop;
-    kiv::editor_host::PlugFrame plugFrame{&runLoop};
-    std::unique_ptr<kiv::x11host::ParentWindow> parent;
-    std::unique_ptr<kiv::x11host::SyntheticInput> input;
+    kiv::windowhost::HostLoop runLoop;
+    kiv::editor_host::PlugFrame plugFrame{runLoop.plugFrameExtension()};
+    std::unique_ptr<kiv::windowhost::HostWindow> parent;
+    std::unique_ptr<kiv::windowhost::Input> input;
     Steinberg::IPtr<Steinberg::IPlugView> view;
-    xcb_window_t window = XCB_WINDOW_NONE;
+    WindowId window = 0;
 };
 
 TEST_F(EditorWindow, OpensAsAChildWindowOnTheHostsLoopAndLooksLikeItsOffscreenPicture)
@@ -106,14 +101,21 @@ TEST_F(EditorWindow, OpensAsAChildWindowOnTheHostsLoopAndLooksLikeItsOffscreenPi
     {
         SCOPED_TRACE(scale);
         ASSERT_TRUE(open(scale));
-        EXPECT_EQ(parent->children(), std::vector<xcb_window_t>{window});
+        EXPECT_EQ(parent->children(), std::vector<WindowId>{window});
         int16_t x = -1, y = -1;
         uint16_t width = 0, height = 0;
         ASSERT_TRUE(parent->geometry(window, x, y, width, height));
         EXPECT_EQ(width, 540 * scale);
         EXPECT_EQ(height, 194 * scale);
-        EXPECT_EQ(runLoop.eventHandlerCount(), 1u) << "the window's connection";
-        EXPECT_GE(runLoop.timerCount(), 1u) << "the poll";
+        EXPECT_TRUE(parent->isMapped(window));
+        // An X11 window registers its connection and its timers with the host's run loop; a Win32 window
+        // keeps its messages and timers to itself.
+        const bool onHostLoop = kiv::windowhost::loopTakesRegistrations();
+        EXPECT_EQ(runLoop.eventHandlerCount(), onHostLoop ? 1u : 0u) << "the window's connection";
+        EXPECT_GE(runLoop.timerCount(), onHostLoop ? 1u : 0u) << "the poll";
+        EXPECT_GE(kiv::windowhost::frameTimerCount(*frame()), 1u) << "the poll";
+        const uint64_t timerCalls = runLoop.timerCallCount();
+        EXPECT_TRUE(runLoop.runUntil([&] { return runLoop.timerCallCount() > timerCalls; })) << "timers fire";
         EXPECT_TRUE(waitUntilDrawn()) << mismatches() << " pixels differ";
         view->removed();
         view->setFrame(nullptr);
@@ -135,10 +137,10 @@ TEST_F(EditorWindow, ADragOnTheRampKnobReachesTheComponentHandler)
     ASSERT_TRUE(open());
     ASSERT_TRUE(waitUntilDrawn());
     input->moveTo(window, px(166), px(96));
-    input->pressButton(1);
+    input->pressButton();
     input->moveTo(window, px(166), px(82));
     input->moveTo(window, px(166), px(68));
-    input->releaseButton(1);
+    input->releaseButton();
     ASSERT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 1; }));
     const auto& calls = handler.calls();
     ASSERT_GE(calls.size(), 3u);
@@ -184,8 +186,7 @@ TEST_F(EditorWindow, AHostScaleSetJustBeforeAttachingIsAnnouncedFromTheHostsLoop
     view->setFrame(&plugFrame);
     Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaling(view);
     ASSERT_EQ(scaling->setContentScaleFactor(2.0f), Steinberg::kResultOk);
-    ASSERT_EQ(view->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
-              Steinberg::kResultOk);
+    ASSERT_EQ(view->attached(parent->handle(), platformType()), Steinberg::kResultOk);
     EXPECT_TRUE(runLoop.runUntil([&] { return !plugFrame.resizes.empty(); }, 1000ms));
     EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{1080, 388}}));
 }
@@ -222,8 +223,8 @@ protected:
         secondController->terminate();
     }
 
-    kiv::x11host::RunLoop secondLoop;
-    kiv::editor_host::PlugFrame secondPlugFrame{&secondLoop};
+    kiv::windowhost::HostLoop secondLoop;
+    kiv::editor_host::PlugFrame secondPlugFrame{secondLoop.plugFrameExtension()};
     Steinberg::IPtr<CcLissorController> secondController = Steinberg::owned(new CcLissorController);
     Steinberg::IPtr<Steinberg::IPlugView> second;
 };
@@ -232,8 +233,7 @@ protected:
 // closing that one would take the request with it.
 TEST_F(TwoEditorWindows, AHostScaleChangeOfTheOlderOfTwoEditorsRunsOnItsOwnLoop)
 {
-    ASSERT_EQ(second->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
-              Steinberg::kResultOk);
+    ASSERT_EQ(second->attached(parent->handle(), platformType()), Steinberg::kResultOk);
     const std::size_t secondLoopTimers = secondLoop.timerCount();
 
     Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaling(view);
@@ -255,8 +255,7 @@ TEST_F(TwoEditorWindows, AHostScaleSetBeforeAttachingWhileAnotherEditorIsOpenIsA
     ASSERT_EQ(scaling->setContentScaleFactor(1.5f), Steinberg::kResultOk);
     runLoop.runFor(20ms);
 
-    ASSERT_EQ(second->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
-              Steinberg::kResultOk);
+    ASSERT_EQ(second->attached(parent->handle(), platformType()), Steinberg::kResultOk);
     EXPECT_TRUE(secondLoop.runUntil([&] { return !secondPlugFrame.resizes.empty(); }, 1000ms));
     secondLoop.runFor(20ms);
     EXPECT_EQ(secondPlugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{810, 291}}));
@@ -269,8 +268,7 @@ TEST_F(EditorWindow, AWindowThatCannotOpenLeavesNothingOfTheAttempt)
     ASSERT_TRUE(view);
     view->setFrame(&plugFrame);
     void* noSuchWindow = reinterpret_cast<void*>(uintptr_t{0x7fffff});
-    EXPECT_EQ(view->attached(noSuchWindow, Steinberg::kPlatformTypeX11EmbedWindowID),
-              Steinberg::kResultFalse);
+    EXPECT_EQ(view->attached(noSuchWindow, platformType()), Steinberg::kResultFalse);
     EXPECT_EQ(frame(), nullptr);
     EXPECT_EQ(editor().getMenuButton(), nullptr);
     EXPECT_TRUE(editor().getControls().empty());
@@ -279,8 +277,7 @@ TEST_F(EditorWindow, AWindowThatCannotOpenLeavesNothingOfTheAttempt)
     EXPECT_EQ(runLoop.timerCount(), 0u);
     EXPECT_EQ(runLoop.referenceCount(), 0);
     // The same view opens in a window that exists.
-    EXPECT_EQ(view->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
-              Steinberg::kResultOk);
+    EXPECT_EQ(view->attached(parent->handle(), platformType()), Steinberg::kResultOk);
     EXPECT_EQ(editor().getControls().size(), 4u);
 }
 
@@ -290,7 +287,7 @@ TEST_F(EditorWindow, RemovingLeavesNoWindowTimerDescriptorOrReference)
     ASSERT_TRUE(waitUntilDrawn());
     Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaling(view);
     ASSERT_EQ(scaling->setContentScaleFactor(1.25f), Steinberg::kResultOk); // a deferred request pending
-    const xcb_window_t gone = window;
+    const WindowId gone = window;
     EXPECT_EQ(view->removed(), Steinberg::kResultOk);
     parent->sync();
     EXPECT_TRUE(parent->children().empty());
@@ -301,11 +298,11 @@ TEST_F(EditorWindow, RemovingLeavesNoWindowTimerDescriptorOrReference)
     const uint64_t callsBefore = runLoop.timerCallCount();
     runLoop.runFor(50ms);
     EXPECT_EQ(runLoop.timerCallCount(), callsBefore);
+    EXPECT_TRUE(runLoop.timersGone());
     EXPECT_TRUE(plugFrame.resizes.empty());
 
     // And it opens again in the same host window.
-    EXPECT_EQ(view->attached(parent->handle(), Steinberg::kPlatformTypeX11EmbedWindowID),
-              Steinberg::kResultOk);
+    EXPECT_EQ(view->attached(parent->handle(), platformType()), Steinberg::kResultOk);
     EXPECT_EQ(parent->children().size(), 1u);
 }
 

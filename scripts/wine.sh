@@ -15,7 +15,8 @@ wineserver="${KIV_WINESERVER:-$(dirname "$wine")/wineserver64}"
 linger_seconds=15
 
 command="${1:?usage: wine.sh prepare|start|stop|run <prefix> ...}"
-export WINEPREFIX="${2:?wine.sh: no prefix folder given}"
+prefix="${2:?wine.sh: no prefix folder given}"
+export WINEPREFIX="$(realpath -m "$prefix")" # Wine takes absolute paths only
 shift 2
 export WINEDEBUG="${WINEDEBUG:--all}"
 # Wine's mono and gecko installers are not needed by a plug-in's tests, and would ask.
@@ -23,56 +24,73 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
 ready="$WINEPREFIX/.kiv-ready"
 
-# A detached wineserver with its output closed: one that a program starts itself keeps the caller's
-# output pipe open after the program ends, and ctest or ninja wait for it.
+# Everything below that starts Wine runs with the lock's descriptor closed ("9>&-"), so that no Wine process
+# holds the lock after the script has let it go.
+lock() {
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+}
+unlock() {
+  flock -u 9
+  exec 9>&-
+}
+
+# A detached wineserver (status 0), unless one runs for the prefix already (status 2); then its system
+# programs (services.exe and the others), started with no output: started by a test program instead, they
+# would keep its output pipe open, and ctest or ninja would wait for them until the server ends.
 start_server() { # <persistence option>
-  setsid "$wineserver" "$1" </dev/null >/dev/null 2>&1 || true
+  local status=0
+  setsid "$wineserver" "$1" </dev/null >/dev/null 2>&1 9>&- || status=$?
+  if [ "$status" -eq 0 ]; then
+    "$wine" wineboot </dev/null >/dev/null 2>&1 9>&- || true
+  fi
 }
 
 make_prefix() {
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
-  start_server -p0
-  DISPLAY= "$wine" wineboot -i >/dev/null 2>&1 &&
-    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 &&
-    "$wineserver" -w
+  DISPLAY= "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&- &&
+    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+      </dev/null >/dev/null 2>&1 9>&- &&
+    "$wineserver" -w 9>&-
 }
 
+# Called with the lock held.
 prepare() {
   [ -e "$ready" ] && return 0
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  exec 9>"$WINEPREFIX.lock"
-  flock 9
-  if [ ! -e "$ready" ]; then
-    echo "wine.sh: making the Wine prefix $WINEPREFIX" >&2
-    # A fresh prefix fails now and then ("could not load kernel32.dll"); a second try has always worked.
-    if ! make_prefix; then
-      echo "wine.sh: the prefix failed once; trying again" >&2
-      "$wineserver" -k >/dev/null 2>&1 || true
-      make_prefix
-    fi
-    touch "$ready"
+  echo "wine.sh: making the Wine prefix $WINEPREFIX" >&2
+  # A fresh prefix fails now and then ("could not load kernel32.dll"); a second try has always worked.
+  if ! make_prefix; then
+    echo "wine.sh: the prefix failed once; trying again" >&2
+    "$wineserver" -k >/dev/null 2>&1 9>&- || true
+    "$wineserver" -w 9>&- || true
+    make_prefix
   fi
-  flock -u 9
-  exec 9>&-
+  touch "$ready"
 }
 
 case "$command" in
   prepare)
+    lock
     prepare
+    unlock
     ;;
   start)
+    lock
     prepare
     start_server -p
+    unlock
     ;;
   stop)
     "$wineserver" -k >/dev/null 2>&1 || true
+    "$wineserver" -w || true
     ;;
   run)
+    lock
     prepare
-    # A second server for the same prefix sees the first and exits at once, so this costs nothing while
-    # `start` keeps one running.
     start_server "-p$linger_seconds"
+    unlock
     exec "$wine" "$@"
     ;;
   *)

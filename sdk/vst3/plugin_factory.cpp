@@ -103,6 +103,7 @@ tresult PLUGIN_API PluginFactory::createInstance(FIDString cid, FIDString iid, v
     *obj = nullptr;
     if (!cid || !iid)
         return kInvalidArgument;
+    // Written out, not shared: this layer sits below the plug-in's own code and uses none of it.
     try
     {
         for (int32 i = 0; i < classCount; ++i)

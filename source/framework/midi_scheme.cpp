@@ -1,6 +1,8 @@
 // Map-row encoding and hidden-parameter titles.
 #include "framework/midi_scheme.h"
 
+#include "framework/byte_packing.h"
+
 #include <cstdio>
 
 namespace kiv
@@ -8,33 +10,29 @@ namespace kiv
 
 void encodeMapRow(const CcMapRow& row, uint8_t* out8)
 {
-    out8[0] = static_cast<uint8_t>(row.paramId);
-    out8[1] = static_cast<uint8_t>(row.paramId >> 8);
-    out8[2] = static_cast<uint8_t>(row.paramId >> 16);
-    out8[3] = static_cast<uint8_t>(row.paramId >> 24);
-    out8[4] = row.channel;
-    out8[5] = row.reserved;
-    const auto source = static_cast<uint16_t>(row.source);
-    out8[6] = static_cast<uint8_t>(source);
-    out8[7] = static_cast<uint8_t>(source >> 8);
+    ByteWriter bytes(out8, kMapRowBytes);
+    bytes.u32(row.paramId);
+    bytes.u8(row.channel);
+    bytes.u8(row.reserved);
+    bytes.u16(static_cast<uint16_t>(row.source));
 }
 
 CcMapRow decodeMapRow(const uint8_t* in8)
 {
+    ByteReader bytes(in8, kMapRowBytes);
     CcMapRow row;
-    row.paramId = static_cast<uint32_t>(in8[0]) | (static_cast<uint32_t>(in8[1]) << 8) |
-                  (static_cast<uint32_t>(in8[2]) << 16) | (static_cast<uint32_t>(in8[3]) << 24);
-    row.channel = in8[4];
-    row.reserved = in8[5];
-    row.source = static_cast<int16_t>(static_cast<uint16_t>(in8[6] | (in8[7] << 8)));
+    row.paramId = bytes.u32();
+    row.channel = bytes.u8();
+    row.reserved = bytes.u8();
+    row.source = static_cast<int16_t>(bytes.u16());
     return row;
 }
 
 uint64_t mapRowAsU64(const CcMapRow& row)
 {
-    return static_cast<uint64_t>(row.paramId) | (static_cast<uint64_t>(row.channel) << 32) |
-           (static_cast<uint64_t>(row.reserved) << 40) |
-           (static_cast<uint64_t>(static_cast<uint16_t>(row.source)) << 48);
+    uint8_t bytes[kMapRowBytes];
+    encodeMapRow(row, bytes);
+    return ByteReader(bytes, sizeof bytes).u64();
 }
 
 void formatThruTitle(int32_t source, int32_t channel, char (&out)[kHiddenTitleCapacity])

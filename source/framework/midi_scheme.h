@@ -1,6 +1,7 @@
 // The MIDI-over-parameter scheme: controller sources, hidden parameter identifiers, titles and map rows.
 #pragma once
 
+#include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/vsttypes.h"
 
 #include <cstddef>
@@ -31,8 +32,9 @@ constexpr size_t kMapRowBytes = 8;
 constexpr const char* kCcMapMessageId = "kiv.cc.map";
 constexpr const char* kCcMapRowsAttribute = "rows";
 
-// Hidden parameters are read-only and hidden (kIsReadOnly + kIsHidden).
-constexpr int32_t kHiddenParamFlags = 18;
+// Hidden parameters stay out of the host's lists and automation.
+constexpr int32_t kHiddenParamFlags =
+    Steinberg::Vst::ParameterInfo::kIsReadOnly | Steinberg::Vst::ParameterInfo::kIsHidden;
 
 constexpr ParamID thruParamId(int32_t source, int32_t channel)
 {

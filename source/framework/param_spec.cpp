@@ -1,6 +1,8 @@
 // The rules every reader of a declaration computes identically.
 #include "framework/param_spec.h"
 
+#include "framework/unit_range.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,13 +16,6 @@ double roundHalfUp(double x)
 
 namespace
 {
-
-double clampUnit(double v)
-{
-    if (!(v >= 0.0)) // NaN too
-        return 0.0;
-    return v > 1.0 ? 1.0 : v;
-}
 
 bool boundsHold(const ParamSpec& s)
 {

@@ -9,7 +9,7 @@
 namespace kiv
 {
 
-constexpr uint32_t kStateMagic = 0x4B565053; // bytes "SPVK" on the wire
+constexpr uint32_t kStateMagic = 0x4B565053; // in file order the bytes 53 50 56 4B ("SPVK")
 constexpr uint32_t kStateVersion = 1;
 constexpr size_t kStateHeaderBytes = 12;
 constexpr size_t kStateEntryBytes = 12;
@@ -31,8 +31,9 @@ struct StateReadResult
 Steinberg::tresult writeState(Steinberg::IBStream* stream, uint32_t version, const StateEntry* entries,
                               size_t count);
 
-// Reads a whole chunk; entries beyond the capacity are read and discarded. On any short read the
-// result is not ok and holds no entries. Stops right after the last entry.
+// Reads a whole chunk, asking again after a short read; entries beyond the capacity are read and
+// discarded. When the stream fails or ends inside the chunk, the result is not ok and holds no entries.
+// Stops right after the last entry.
 StateReadResult readState(Steinberg::IBStream* stream, StateEntry* destination, size_t capacity);
 
 } // namespace kiv

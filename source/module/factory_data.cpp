@@ -7,6 +7,8 @@
 #include "product/cc_lissor_ids.h"
 #include "product/cc_lissor_processor.h"
 
+#include "framework/entry_guard.h"
+
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
@@ -29,28 +31,19 @@ const Steinberg::PluginFactoryClass FactoryData::kClasses[kClassCount] = {
      "qeb CC Lissor Controller", 0, "", "", kVersion, kSdkVersion, &FactoryData::createController, nullptr},
 };
 
+// Out of memory, or anything else a constructor threw: the factory reports no object.
 Steinberg::FUnknown* FactoryData::createProcessor(void* /*context*/)
 {
-    try
-    {
-        return static_cast<Steinberg::Vst::IAudioProcessor*>(new CcLissorProcessor());
-    }
-    catch (...) // out of memory, or anything else a constructor threw: the factory reports no object
-    {
-        return nullptr;
-    }
+    return kiv::createOrNull(
+        []() -> Steinberg::FUnknown*
+        { return static_cast<Steinberg::Vst::IAudioProcessor*>(new CcLissorProcessor()); });
 }
 
 Steinberg::FUnknown* FactoryData::createController(void* /*context*/)
 {
-    try
-    {
-        return static_cast<Steinberg::Vst::IEditController*>(new CcLissorController());
-    }
-    catch (...)
-    {
-        return nullptr;
-    }
+    return kiv::createOrNull(
+        []() -> Steinberg::FUnknown*
+        { return static_cast<Steinberg::Vst::IEditController*>(new CcLissorController()); });
 }
 
 } // namespace qeb::cc_lissor

@@ -24,13 +24,12 @@ public:
     void setSampleRate(double rate);
 
 private:
-    // Runs the ramp over the block's positions from blockPosition up to and including lastPosition;
-    // defined inline beside the block's loop, its only caller besides onParam.
+    // Runs the ramp over the block's positions from blockPosition up to and including lastPosition.
     void advanceRamp(int32_t lastPosition);
     bool stepsDueBy(int32_t lastPosition) const;
     [[gnu::noinline]] void runSteps(int32_t lastPosition);
-    // The block's events and changes in order, each with the ramp run up to it; a call of its own, so a
-    // block without input does not pay for its frame.
+    // The block's events and changes in order, each with the ramp run up to it. Out of line: most blocks
+    // have none.
     [[gnu::noinline]] void processInput(kiv::EventHub& hub);
     void handleTargetEvent(const kiv::MidiEvent& e);
     void pushValue(int32_t sampleOffset, int32_t value);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "vstgui/lib/offscreen/offscreen_image.h"
+#include "vstgui/lib/testing/text_area_context.h"
 
 #include <string>
+#include <vector>
 
 namespace kiv::test
 {
@@ -13,9 +15,21 @@ namespace kiv::test
 constexpr int32_t kPictureChannelTolerance = 16;
 constexpr double kPictureMismatchShare = 0.002;
 
+/** What a picture holds besides its pixels: the zoom it is drawn at and its texts. The forgiving comparison
+ *  of a system whose drawing is not the references' needs them. */
+struct PictureFacts
+{
+    double zoom{1.};
+    std::vector<VSTGUI::TextArea> texts;
+};
+
+/** Whether this system draws as the references were drawn (cairo and pango); each system's file says. */
+bool drawsAsTheReferences();
+
 // Adds a test failure unless `image` matches the PNG at `referencePath` in size and, within the tolerance,
-// in content. `hint` ends each failure message (where the references come from, what to compare).
+// in content: pixel by pixel where the system draws as the references do, else by compareTolerantly.
+// `hint` ends each failure message (where the references come from, what to compare).
 void expectMatchesReference(const VSTGUI::OffscreenImage& image, const std::string& referencePath,
-                            const std::string& hint);
+                            const std::string& hint, const PictureFacts& facts = {});
 
 } // namespace kiv::test

@@ -23,7 +23,7 @@ using VSTGUI::OffscreenImage;
 constexpr double kMenuButtonX = 519;
 constexpr double kMenuButtonY = 15;
 
-OffscreenImage renderEditor(double scale, bool withMenu)
+gui::snapshots::Snapshot renderEditor(const std::string& name, double scale, bool withMenu)
 {
     host::HostApplication hostContext;
     auto controller = Steinberg::owned(new qeb::cc_lissor::CcLissorController);
@@ -33,7 +33,7 @@ OffscreenImage renderEditor(double scale, bool withMenu)
     windowhost::HostLoop loop;
     editor_host::PlugFrame plugFrame(loop.plugFrameExtension());
     editor_host::OffscreenWindows windows;
-    OffscreenImage image(1, 1);
+    gui::snapshots::Snapshot snapshot{name, OffscreenImage(1, 1), scale, {}};
     {
         auto view = Steinberg::owned(controller->createView(Steinberg::Vst::ViewType::kEditor));
         int parent = 0;
@@ -43,14 +43,15 @@ OffscreenImage renderEditor(double scale, bool withMenu)
             VSTGUI::CFrame* frame = static_cast<qeb::cc_lissor::CcLissorEditor*>(view.get())->getFrame();
             if (withMenu)
                 editor_host::FrameInput(frame).click(kMenuButtonX, kMenuButtonY);
-            image = VSTGUI::renderFrame(*frame);
+            snapshot.image = VSTGUI::renderFrame(*frame);
+            snapshot.texts = VSTGUI::collectTextAreas(*frame);
             view->removed();
         }
         if (view)
             view->setFrame(nullptr);
     }
     controller->terminate();
-    return image;
+    return snapshot;
 }
 
 } // namespace
@@ -60,9 +61,9 @@ std::vector<gui::snapshots::Snapshot> renderEditorSnapshots()
     std::vector<gui::snapshots::Snapshot> result;
     for (double scale : {1.0, 1.5, 2.0})
         result.push_back(
-            {"editor_" + std::to_string(static_cast<int>(scale * 100)), renderEditor(scale, false)});
-    result.push_back({"editor_menu_100", renderEditor(1.0, true)});
-    result.push_back({"editor_menu_200", renderEditor(2.0, true)});
+            renderEditor("editor_" + std::to_string(static_cast<int>(scale * 100)), scale, false));
+    result.push_back(renderEditor("editor_menu_100", 1.0, true));
+    result.push_back(renderEditor("editor_menu_200", 2.0, true));
     return result;
 }
 

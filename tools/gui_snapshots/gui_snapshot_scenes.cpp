@@ -9,9 +9,9 @@
 #include "framework/gui/vector_knob.h"
 #include "framework/gui/vector_label.h"
 #include "framework/gui/vector_view_base.h"
-#include "vstgui/lib/cairo/font_system.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
+#include "vstgui/vstgui_init.h"
 
 #include <functional>
 
@@ -138,7 +138,7 @@ std::vector<Scene> scenes()
 }
 
 // One picture: the control alone in a styled frame, brought into the look by the events a window would send.
-OffscreenImage render(const Scene& scene, Look look, double zoom)
+Snapshot render(const Scene& scene, Look look, double zoom)
 {
     const CRect base(0, 0, scene.size.x + 2 * kMargin, scene.size.y + 2 * kMargin);
     auto* frame = new CFrame(base, nullptr);
@@ -162,21 +162,22 @@ OffscreenImage render(const Scene& scene, Look look, double zoom)
     }
     if (look == Look::Focused)
         frame->setFocusView(view);
-    OffscreenImage image = renderFrame(*frame);
+    Snapshot snapshot{std::string(scene.name) + "_" + lookName(look) + "_x" + std::to_string(int(zoom)),
+                      renderFrame(*frame), zoom, collectTextAreas(*frame)};
     if (look == Look::Pressed)
     {
         MouseCancelEvent cancel;
         frame->platformOnEvent(cancel);
     }
     frame->close();
-    return image;
+    return snapshot;
 }
 
 } // namespace
 
 std::string startToolkitForSnapshots()
 {
-    Cairo::FontSystem::setSystemFontsEnabled(false);
+    Testing::setSystemFontsEnabled(false);
     VectorViewBase::initialiseToolkitWithResources(nullptr, KIV_GUI_SNAPSHOT_RESOURCES "/");
     return VectorViewBase::uiFontName();
 }
@@ -184,7 +185,7 @@ std::string startToolkitForSnapshots()
 void stopToolkitForSnapshots()
 {
     VectorViewBase::shutdownToolkit();
-    Cairo::FontSystem::setSystemFontsEnabled(true);
+    Testing::setSystemFontsEnabled(true);
 }
 
 std::vector<Snapshot> renderAllSnapshots()
@@ -193,9 +194,7 @@ std::vector<Snapshot> renderAllSnapshots()
     for (const auto& scene : scenes())
         for (Look look : {Look::Rest, Look::Hover, Look::Pressed, Look::Focused})
             for (int zoom : {1, 2})
-                result.push_back(
-                    {std::string(scene.name) + "_" + lookName(look) + "_x" + std::to_string(zoom),
-                     render(scene, look, zoom)});
+                result.push_back(render(scene, look, zoom));
     return result;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vstgui/lib/offscreen/offscreen_image.h"
+#include "vstgui/lib/testing/text_area_context.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct Snapshot
 {
     std::string name; // "<control>_<look>_x<zoom>", the file name without ".png"
     VSTGUI::OffscreenImage image;
+    double zoom{1.};
+    std::vector<VSTGUI::TextArea> texts; // where the picture's texts are, for comparing pictures
 };
 
 // Starts the toolkit with only the fonts of the build tree's resource folder, so pictures do not

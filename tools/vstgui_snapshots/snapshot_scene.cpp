@@ -161,4 +161,13 @@ OffscreenImage renderScene(double zoom)
     return image;
 }
 
+std::vector<TextArea> sceneTexts(double zoom)
+{
+    CFrame* frame = makeSceneFrame();
+    frame->setZoom(zoom);
+    auto texts = collectTextAreas(*frame);
+    frame->close();
+    return texts;
+}
+
 } // namespace vstgui_snapshots

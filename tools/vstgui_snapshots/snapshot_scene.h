@@ -3,9 +3,11 @@
 #pragma once
 
 #include "vstgui/lib/offscreen/offscreen_image.h"
+#include "vstgui/lib/testing/text_area_context.h"
 #include "vstgui/vstgui.h"
 
 #include <string>
+#include <vector>
 
 namespace vstgui_snapshots
 {
@@ -20,5 +22,7 @@ VSTGUI::CFrame* makeSceneFrame();
 
 /** The scene rendered at a zoom. */
 VSTGUI::OffscreenImage renderScene(double zoom);
+/** Where the scene's texts land at a zoom, in the rendered picture's pixels. */
+std::vector<VSTGUI::TextArea> sceneTexts(double zoom);
 
 } // namespace vstgui_snapshots

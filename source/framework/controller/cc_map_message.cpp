@@ -22,4 +22,16 @@ bool fillCcMapMessage(Steinberg::Vst::IMessage& message, const CcMapRow* rows, s
            Steinberg::kResultOk;
 }
 
+Steinberg::tresult sendCcMapMessage(const CatchSlots& slots, const Steinberg::Vst::ComponentBase& sender)
+{
+    CcMapRow rows[kMaxMapRows];
+    const size_t count = slots.buildRows(rows, kMaxMapRows);
+    if (count == 0)
+        return Steinberg::kResultFalse;
+    Steinberg::IPtr<Steinberg::Vst::IMessage> message = Steinberg::owned(sender.allocateMessage());
+    if (!message || !fillCcMapMessage(*message, rows, count))
+        return Steinberg::kResultFalse;
+    return sender.sendMessage(message);
+}
+
 } // namespace kiv

@@ -1,6 +1,9 @@
-// The re-entry guard around a map update: a request made while the host re-reads the mapping only marks
-// the running update to repeat, and one update makes at most four passes.
+// A map update, the map sent and the mapping re-read by the host, guarded against re-entry: a request made
+// while the host re-reads only marks the running update to repeat, and one update makes at most four passes.
 #pragma once
+
+#include "framework/controller/catch_slots.h"
+#include "public.sdk/source/vst/vsteditcontroller.h"
 
 namespace kiv
 {
@@ -11,8 +14,8 @@ public:
     static constexpr int kMaxPasses = 4;
 
     // sendRows() sends the current map; restart() asks the host to re-read the mapping and answers false
-    // when there is nobody to ask. restart() may call publish() again, which then only marks it pending.
-    template <typename SendRows, typename Restart> void publish(SendRows&& sendRows, Restart&& restart)
+    // when there is nobody to ask. restart() may start another update, which then only marks it pending.
+    template <typename SendRows, typename Restart> void publishWith(SendRows&& sendRows, Restart&& restart)
     {
         if (active_)
         {
@@ -30,6 +33,10 @@ public:
                 return;
         }
     }
+
+    // Sends the slots' map from the controller and has its component handler re-read the mapping; without
+    // a handler the map is sent once.
+    void publish(const CatchSlots& slots, Steinberg::Vst::EditController& controller);
 
     bool active() const { return active_; }
     bool pending() const { return pending_; }

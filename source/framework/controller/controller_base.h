@@ -1,5 +1,5 @@
-// kiv::ControllerBase: the framework's edit controller, with the MIDI mapping, catch slots and UI-state
-// chunk.
+// kiv::ControllerBase: the framework's edit controller; it answers the VST 3 calls and hands the work to its
+// parameter registration, catch slots, map publisher and state chunks.
 #pragma once
 
 #include "framework/controller/catch_slots.h"
@@ -60,7 +60,7 @@ public:
     // Registers the 2080 pass-through parameters, source by source, channels 0..15 within a source.
     tresult addThruParameters();
 
-    // Slot operations for products that switch pass-through off.
+    // Slot operations for products that switch pass-through off; the catch slots check and do them.
     tresult addCatchSlot(uint16 slot, uint16 source);
     tresult addCatchSlotWithSelector(uint16 slot, uint16 ccNumber, int32 selectorId,
                                      const char16_t* selectorTitle);
@@ -84,13 +84,6 @@ public:
     REFCOUNT_METHODS(EditControllerEx1)
 
 private:
-    tresult addParameterOnce(const Steinberg::Vst::ParameterInfo& info);
-    tresult addCatchParameters(int32 slot, double defaultValue);
-    tresult assignSlotWithSelector(int32 slot, int32 ccNumber, ParamID selectorId, const char16_t* title,
-                                   size_t titleLength);
-    void followSelector(ParamID id, ParamValue value);
-    tresult sendMapMessage();
-
     CatchSlots slots_;
     CcMapPublisher publisher_;
     double uiScale_ = kDefaultUiScale;

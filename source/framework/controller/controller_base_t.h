@@ -3,10 +3,10 @@
 #pragma once
 
 #include "framework/controller/controller_base.h"
+#include "framework/entry_guard.h"
 #include "pluginterfaces/gui/iplugview.h"
 
 #include <cstring>
-#include <new>
 
 namespace kiv
 {
@@ -28,18 +28,15 @@ public:
             return nullptr;
         if constexpr (HasEditor<T>)
         {
-            try
-            {
-                // The module's toolkit is running before the editor is made (a no-op after the module's
-                // start).
-                if constexpr (requires { T::Editor::prepareToolkit(); })
-                    T::Editor::prepareToolkit();
-                return new typename T::Editor(static_cast<T*>(this));
-            }
-            catch (...)
-            {
-                return nullptr;
-            }
+            return createOrNull(
+                [this]() -> Steinberg::IPlugView*
+                {
+                    // The module's toolkit is running before the editor is made (a no-op after the module's
+                    // start).
+                    if constexpr (requires { T::Editor::prepareToolkit(); })
+                        T::Editor::prepareToolkit();
+                    return new typename T::Editor(static_cast<T*>(this));
+                });
         }
         return nullptr;
     }

@@ -3,6 +3,7 @@
 
 #include "framework/gui/drawing.h"
 #include "framework/gui/theme.h"
+#include "framework/unit_range.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ void drawArc(CDrawContext* context, const CPoint& centre, double radius, double 
 
 double drawKnob(CDrawContext* context, const CRect& area, double value, const KnobStyle& style)
 {
-    const double v = std::clamp(value, 0.0, 1.0);
+    const double v = clampUnit(value);
     const CPoint c(area.left + (area.right - area.left) * 0.5, area.top + (area.bottom - area.top) * 0.5);
     const double r = knobRadiusFor(area);
     if (style.focused)

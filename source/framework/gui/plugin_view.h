@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/controller/ui_scale.h"
+#include "framework/entry_guard.h"
 #include "framework/gui/control_binding.h"
 #include "framework/gui/editor_context.h"
 #include "framework/gui/editor_platform.h"
@@ -20,7 +21,6 @@
 #include "vstgui/lib/platform/frame_timer_scope.h"
 #include "vstgui/lib/vstguieditorinterface.h"
 
-#include <new>
 #include <vector>
 
 namespace kiv::gui
@@ -87,37 +87,21 @@ public:
 
     tresult PLUGIN_API attached(void* parent, Steinberg::FIDString type) override
     {
-        try
-        {
-            return attachFrame(parent, type);
-        }
-        catch (const std::bad_alloc&)
-        {
-            abandonAttach();
-            return Steinberg::kOutOfMemory;
-        }
-        catch (...)
-        {
-            abandonAttach();
-            return Steinberg::kInternalError;
-        }
+        return guardEntry([&] { return attachFrame(parent, type); }, [&] { abandonAttach(); });
     }
 
     tresult PLUGIN_API removed() override
     {
-        try
-        {
-            stopTimer(syncTimer);
-            stopTimer(resizeTimer);
-            controls.clear();
-            menuButton = nullptr;
-            closeFrame();
-            return CPluginView::removed();
-        }
-        catch (...)
-        {
-            return Steinberg::kInternalError;
-        }
+        return guardEntry(
+            [&]
+            {
+                stopTimer(syncTimer);
+                stopTimer(resizeTimer);
+                controls.clear();
+                menuButton = nullptr;
+                closeFrame();
+                return CPluginView::removed();
+            });
     }
 
     // The size follows the two scale factors only.
@@ -131,22 +115,15 @@ public:
         const auto widened = static_cast<double>(factor);
         if (widened == hostScale)
             return Steinberg::kResultOk;
-        try
-        {
-            hostScale = widened;
-            // Not from inside the host's own call: the host hears of the size a moment later.
-            applySize(false);
-            requestResizeLater();
-            return Steinberg::kResultOk;
-        }
-        catch (const std::bad_alloc&)
-        {
-            return Steinberg::kOutOfMemory;
-        }
-        catch (...)
-        {
-            return Steinberg::kInternalError;
-        }
+        return guardEntry(
+            [&]
+            {
+                hostScale = widened;
+                // Not from inside the host's own call: the host hears of the size a moment later.
+                applySize(false);
+                requestResizeLater();
+                return Steinberg::kResultOk;
+            });
     }
 
     // IControlListener: the bound controls' edits go through the controller to the host.

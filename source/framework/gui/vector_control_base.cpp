@@ -6,6 +6,7 @@
 #include "framework/gui/format_number.h"
 #include "framework/gui/theme.h"
 #include "framework/gui/vector_view_base.h"
+#include "framework/unit_range.h"
 #include "vstgui/lib/cframe.h"
 
 #include <algorithm>
@@ -154,12 +155,12 @@ float VectorControlBase::quantise(float x) const
     if (stepCount <= 0)
         return x;
     const float steps = static_cast<float>(stepCount);
-    return std::roundf(steps * std::clamp(x, 0.0f, 1.0f)) / steps;
+    return std::roundf(steps * clampUnit(x)) / steps;
 }
 
 void VectorControlBase::setValueFromUser(double x)
 {
-    const float q = quantise(static_cast<float>(std::clamp(x, 0.0, 1.0)));
+    const float q = quantise(static_cast<float>(clampUnit(x)));
     if (q == getValue())
         return;
     setValue(q);

@@ -13,7 +13,7 @@ namespace kiv
 // the output (up to 64 channels) with every buffer present. Copies it and answers true; answers false,
 // touching nothing, for any other shape (a host may hand an output buffer that is another channel's input,
 // so a copy once begun must not be repeated).
-// Inline: every block runs it, and the call's own frame cost as much as its tests.
+// Inline: every block runs it.
 inline bool passMatchingBus(Steinberg::Vst::ProcessData& data) noexcept
 {
     if (data.outputs == nullptr || data.numOutputs < 1 || data.inputs == nullptr || data.numInputs < 1 ||

@@ -1,4 +1,6 @@
 // The controller map: the live rows the audio thread reads and the staged rows handed over without locks.
+// The catch-slot path (the controller's map, this exchange, the map publisher) serves products that switch
+// pass-through off. CC Lissor keeps it on: its controller sends no map, and here the path stays idle.
 #pragma once
 
 #include "framework/midi_scheme.h"
@@ -25,8 +27,8 @@ public:
     // identifier), replacing a staged map not yet taken. False while the audio thread copies.
     bool tryInstall(const CcMapRow* rows, size_t count);
 
-    // Audio thread: takes a staged map into the live one; never waits. A plain load first: a map is
-    // rarely staged, and the exchange is a locked instruction.
+    // Audio thread: takes a staged map into the live one; never waits. A plain load first, so that a
+    // block without a new map pays no locked instruction.
     void takeStaged()
     {
         if (mapState.load(std::memory_order_relaxed) == Staged)

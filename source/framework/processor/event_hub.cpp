@@ -3,6 +3,7 @@
 
 #include "framework/midi_scheme.h"
 #include "framework/processor/midi_event_conversion.h"
+#include "framework/unit_range.h"
 
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -136,7 +137,7 @@ void EventHub::readProductPoints(IParamValueQueue& queue, int32_t index, const P
     forEachPoint(queue, budget,
                  [&](int32_t rawOffset, double v)
                  {
-                     v = v >= 0.0 ? std::min(v, 1.0) : 0.0; // NaN too
+                     v = clampUnit(v);
                      const int32_t offset = clampOffset(rawOffset);
                      switch (entry.delivery)
                      {

@@ -58,8 +58,7 @@ public:
     // Frame side, on the audio thread.
     void setDispatcher(IParamDispatcher* d) { dispatcher = d; }
     // Gathers host events and hidden-parameter points into the input queue, product parameter points
-    // into the change queue, sorts both and delivers the block's Block values. Inline, so that a block
-    // without events or changes costs a few stores and two counts.
+    // into the change queue, sorts both and delivers the block's Block values. Inline: every block runs it.
     void readInputs(Steinberg::Vst::ProcessData& data, const ParamRegistry& registry)
     {
         input.clear();
@@ -132,16 +131,13 @@ private:
     }
     int32_t clampOffset(int32_t offset) const;
 
-    // The per-block scalars first, and every queue keeps its counters ahead of its storage: a quiet block
-    // then touches a handful of cache lines of this large object, which matters when long audio blocks
-    // have pushed it out of the first-level cache.
+    // Scalars and queue counters ahead of the storage, so that a quiet block touches few cache lines.
     int32_t inputReadPosition = 0;
     int32_t blockSampleCount = 0;
     int32_t deliveringOffset = -1;
     int32_t preparedParams = 0; // registry entries whose trigger memory holds their default
     // The block's last Block point per entry; an offset counts only while the entry's bit is set in
-    // blockValueEntries (a block offset of -1 otherwise), so reading changes starts with one store, not
-    // a loop, and a block without changes touches none of it.
+    // blockValueEntries (it reads as -1 otherwise), so that a new block clears one word, not the arrays.
     uint64_t blockValueEntries = 0;
     static_assert(ParamRegistry::kCapacity <= 64, "one bit per registry entry");
     IParamDispatcher* dispatcher = nullptr;

@@ -3,6 +3,7 @@
 
 #include "framework/midi_scheme.h"
 #include "framework/processor/midi_event.h"
+#include "framework/unit_range.h"
 
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
@@ -34,6 +35,9 @@ inline bool fillNoteEvent(MidiEvent& out, MidiEventKind kind, Steinberg::int16 c
     out.channel = static_cast<uint8_t>(std::min<uint16_t>(static_cast<uint16_t>(channel), 255));
     out.data1 = static_cast<uint16_t>(pitch);
     out.value = scaleUnitToMidi(unit);
+    // Receivers read a note-on with velocity 0 as a note-off, so a very soft note keeps the softest velocity.
+    if (kind == MidiEventKind::NoteOn && out.value == 0 && unit > 0.0f)
+        out.value = 1;
     return true;
 }
 
@@ -63,11 +67,7 @@ inline bool convertHostEvent(const Steinberg::Vst::Event& in, MidiEvent& out)
 // A normalised value as 0..full: 0 at or below 0 (and for NaN), full at or above 1, else the nearest step.
 inline uint16_t unitToSteps(double v, uint16_t full)
 {
-    if (!(v > 0.0))
-        return 0;
-    if (v >= 1.0)
-        return full;
-    return static_cast<uint16_t>(v * full + 0.5);
+    return static_cast<uint16_t>(clampUnit(v) * full + 0.5);
 }
 
 // The MidiEvents one hidden parameter's points stand for. The row fixes kind, channel and controller

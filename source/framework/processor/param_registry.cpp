@@ -2,6 +2,7 @@
 #include "framework/processor/param_registry.h"
 
 #include "framework/midi_scheme.h"
+#include "framework/unit_range.h"
 
 namespace kiv
 {
@@ -23,7 +24,7 @@ bool ParamRegistry::add(Steinberg::Vst::ParamID id, ParamDelivery delivery, doub
         return false;
     if (static_cast<uint8_t>(delivery) > static_cast<uint8_t>(ParamDelivery::Trigger))
         return false;
-    if (!(normalizedDefault >= 0.0 && normalizedDefault <= 1.0))
+    if (!inUnitRange(normalizedDefault))
         return false;
     entries[entryCount] = ParamEntry{id, delivery, normalizedDefault};
     setValue(entryCount, normalizedDefault);

@@ -58,6 +58,8 @@ public:
             }
             catch (...)
             {
+                // Not guardEntry: the host gets kResultOk and its audio, and the product rests until the
+                // next activation.
                 faulted = true;
             }
         }
@@ -100,10 +102,11 @@ protected:
 private:
     T& product() { return static_cast<T&>(*this); }
 
-    // Steps 3 to 8 of a block; false for a parameter flush, whose audio is not touched.
+    // A block's work after the checks and before the audio: stored values, inputs, the product, outputs.
+    // False for a parameter flush, whose audio is not touched.
     bool runBlock(Steinberg::Vst::ProcessData& data)
     {
-        // A plain load first: the exchange is a locked instruction, and the flag is almost never raised.
+        // A plain load first, so that a block without a new state pays no locked instruction.
         if (stateDirty.load(std::memory_order_relaxed) &&
             stateDirty.exchange(false, std::memory_order_acquire))
             redeliverStoredValues(*this);

@@ -6,6 +6,7 @@
 #include "framework/processor/thread_yield.h"
 #include "framework/state_chunk.h"
 #include "framework/text_message_guard.h"
+#include "framework/unit_range.h"
 
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/ivstmessage.h"
@@ -167,7 +168,7 @@ tresult PLUGIN_API PluginBaseCommon::setState(IBStream* stream)
             {
                 const int32_t index = registry.indexOf(entries[k].id);
                 const double v = entries[k].value;
-                if (index < 0 || !(v >= 0.0 && v <= 1.0))
+                if (index < 0 || !inUnitRange(v))
                     continue;
                 registry.setValue(index, v);
                 stored = true;

@@ -2,6 +2,7 @@
 #include "framework/state_chunk.h"
 
 #include "host/memory_stream.h"
+#include "host/trickle_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,36 @@ TEST(StateChunk, TheReaderReadsWholeChunksAndStopsAfterTheLastEntry)
     EXPECT_EQ(out[2].id, 102u);
     EXPECT_EQ(out[2].value, 9.0 / 19);
     EXPECT_EQ(stream.position(), 48);
+}
+
+TEST(StateChunk, TheReaderGathersAChunkFromShortReads)
+{
+    std::vector<uint8_t> bytes = written(kEntries, 3, 7);
+    bytes.push_back(0xEE);
+    MemoryStream whole(bytes);
+    StateEntry expected[4];
+    const StateReadResult wanted = readState(&whole, expected, 4);
+    ASSERT_TRUE(wanted.ok);
+    for (Steinberg::int32 perRead : {1, 2, 5, 7})
+    {
+        SCOPED_TRACE(perRead);
+        host::TrickleStream trickle(bytes, perRead);
+        StateEntry out[4];
+        const StateReadResult r = readState(&trickle, out, 4);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.version, wanted.version);
+        ASSERT_EQ(r.count, wanted.count);
+        for (size_t k = 0; k < r.count; ++k)
+        {
+            EXPECT_EQ(out[k].id, expected[k].id);
+            EXPECT_EQ(out[k].value, expected[k].value);
+        }
+        EXPECT_EQ(trickle.position(), whole.position()) << "the byte after the chunk stays unread";
+    }
+    // A chunk cut short still fails when the stream really ends, one byte at a time.
+    host::TrickleStream cut(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 47));
+    StateEntry out[4];
+    EXPECT_FALSE(readState(&cut, out, 4).ok);
 }
 
 TEST(StateChunk, EntriesBeyondTheCapacityAreReadAndDiscarded)

@@ -243,7 +243,7 @@ TEST(ControllerMessages, ATextMessageWithoutAttributesIsRefusedNotRead)
     Steinberg::IPtr<Steinberg::Vst::IMessage> text =
         Steinberg::owned(static_cast<Steinberg::Vst::IMessage*>(new host::Message(true)));
     text->setMessageID("TextMessage");
-    text->getAttributes()->setString("Text", u"hello");
+    text->getAttributes()->setString("Text", STR16("hello"));
     EXPECT_EQ(rig.controller->notify(text), kResultOk);
 }
 

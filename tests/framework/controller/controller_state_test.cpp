@@ -3,6 +3,7 @@
 
 #include "framework/state_chunk.h"
 #include "host/memory_stream.h"
+#include "host/trickle_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,6 @@ std::vector<uint8_t> uiChunk(const char* tag, uint32_t version, double scale)
         bytes[8 + i] = static_cast<uint8_t>(bits >> (8 * i));
     return bytes;
 }
-
-// Hands out at most three bytes per read, as a slow host stream may.
-class TricklingStream : public host::MemoryStream
-{
-public:
-    using MemoryStream::MemoryStream;
-
-protected:
-    Steinberg::int32 allowRead(Steinberg::int32 requested) override { return requested < 3 ? requested : 3; }
-};
 
 TEST(ControllerUiState, GetStateAfterConstructionWritesTheSixteenBytes)
 {
@@ -129,10 +120,15 @@ TEST(ControllerUiState, SetStateIgnoresAForeignOrDamagedChunkAndRestoresThePosit
 
 TEST(ControllerUiState, SetStateGathersAChunkFromShortReads)
 {
-    ControllerRig rig;
-    TricklingStream stream(uiChunk("KVUI", 1, 2.0));
-    EXPECT_EQ(rig.controller->setState(&stream), kResultOk);
-    EXPECT_EQ(rig.controller->uiScale(), 2.0);
+    for (Steinberg::int32 perRead : {1, 3})
+    {
+        SCOPED_TRACE(perRead);
+        ControllerRig rig;
+        host::TrickleStream stream(uiChunk("KVUI", 1, 2.0), perRead);
+        EXPECT_EQ(rig.controller->setState(&stream), kResultOk);
+        EXPECT_EQ(rig.controller->uiScale(), 2.0);
+        EXPECT_EQ(stream.position(), 16);
+    }
 }
 
 TEST(ControllerUiState, SetStateFailuresLeaveTheScale)
@@ -199,6 +195,24 @@ TEST(ControllerComponentState, ValuesTheProcessorWouldIgnoreAreIgnoredHereToo)
     auto stream = processorChunk({{100, 1.5}, {101, -0.25}, {102, std::numeric_limits<double>::quiet_NaN()}});
     ASSERT_EQ(rig.controller->setComponentState(&stream), kResultOk);
     EXPECT_EQ(rig.values(), (std::vector<double>{9.0 / 19.0, 9.0 / 19.0, 9.0 / 19.0, 0.0}));
+}
+
+TEST(ControllerComponentState, ShortReadsGiveTheSameValuesAsAWholeStream)
+{
+    const std::vector<uint8_t> bytes =
+        processorChunk({{100, 0.25}, {101, 1.0}, {102, 0.75}, {kThruParamBase, 0.5}}).copyBytes();
+    StateRig whole;
+    host::MemoryStream memory(bytes);
+    ASSERT_EQ(whole.controller->setComponentState(&memory), kResultOk);
+    for (Steinberg::int32 perRead : {1, 2, 7})
+    {
+        SCOPED_TRACE(perRead);
+        StateRig rig;
+        host::TrickleStream trickle(bytes, perRead);
+        EXPECT_EQ(rig.controller->setComponentState(&trickle), kResultOk);
+        EXPECT_EQ(rig.values(), whole.values());
+        EXPECT_EQ(trickle.position(), memory.position());
+    }
 }
 
 TEST(ControllerComponentState, AnUnreadableStateChangesNothing)

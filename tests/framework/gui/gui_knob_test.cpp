@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -48,7 +49,7 @@ TEST(KnobPainter, PolarPointsGrowClockwiseFromTheTop)
     const CPoint top = polarPoint(c, 10, 0);
     EXPECT_DOUBLE_EQ(top.x, 100);
     EXPECT_DOUBLE_EQ(top.y, 90);
-    const CPoint right = polarPoint(c, 10, M_PI / 2);
+    const CPoint right = polarPoint(c, 10, std::numbers::pi / 2);
     EXPECT_NEAR(right.x, 110, 1e-12);
     EXPECT_NEAR(right.y, 100, 1e-12);
 }

@@ -1,11 +1,12 @@
 // A stand-in plug-in module in a bundle layout: it starts the toolkit as the real module does and reports
 // back.
 #include "framework/gui/vector_view_base.h"
-#include "vstgui/lib/cairo/font_system.h"
+#include "pluginterfaces/base/fplatform.h"
+#include "vstgui/vstgui_init.h"
 
 #include <string>
 
-#define PROBE_EXPORT extern "C" __attribute__((visibility("default")))
+#define PROBE_EXPORT extern "C" SMTG_EXPORT_SYMBOL
 
 namespace
 {
@@ -16,17 +17,18 @@ std::string& answer()
 }
 } // namespace
 
-PROBE_EXPORT const char* kivGuiProbeResourcePath()
+// moduleHandle: what the system's loader answered for this module (on Linux the search needs none).
+PROBE_EXPORT const char* kivGuiProbeResourcePath(void* moduleHandle)
 {
-    answer() = kiv::gui::VectorViewBase::findResourcePath(nullptr);
+    answer() = kiv::gui::VectorViewBase::findResourcePath(moduleHandle);
     return answer().c_str();
 }
 
 // Starts the toolkit with or without the system's fonts and returns the family it chose.
-PROBE_EXPORT const char* kivGuiProbeStart(int systemFonts)
+PROBE_EXPORT const char* kivGuiProbeStart(int systemFonts, void* moduleHandle)
 {
-    VSTGUI::Cairo::FontSystem::setSystemFontsEnabled(systemFonts != 0);
-    kiv::gui::VectorViewBase::initialiseToolkit(nullptr);
+    VSTGUI::Testing::setSystemFontsEnabled(systemFonts != 0);
+    kiv::gui::VectorViewBase::initialiseToolkit(moduleHandle);
     answer() = kiv::gui::VectorViewBase::uiFontName();
     return answer().c_str();
 }
@@ -34,5 +36,5 @@ PROBE_EXPORT const char* kivGuiProbeStart(int systemFonts)
 PROBE_EXPORT void kivGuiProbeStop()
 {
     kiv::gui::VectorViewBase::shutdownToolkit();
-    VSTGUI::Cairo::FontSystem::setSystemFontsEnabled(true);
+    VSTGUI::Testing::setSystemFontsEnabled(true);
 }

@@ -48,7 +48,7 @@ TEST_F(Snapshots, MatchTheStoredReferences)
         SCOPED_TRACE(snapshot.name);
         kiv::test::expectMatchesReference(snapshot.image,
                                           std::string(KIV_GUI_REFERENCE_DIR) + "/" + snapshot.name + ".png",
-                                          "write them with gui_snapshots");
+                                          "write them with gui_snapshots", {snapshot.zoom, snapshot.texts});
     }
 }
 

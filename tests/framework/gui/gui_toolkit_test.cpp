@@ -236,8 +236,8 @@ TEST(BundleModule, FindsItsResourcesAndTheirRobotoWithoutSystemFonts)
 {
     void* module = dlopen(KIV_GUI_PROBE_MODULE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
-    using Text = const char* (*)();
-    using Start = const char* (*)(int);
+    using Text = const char* (*)(void*);
+    using Start = const char* (*)(int, void*);
     using Stop = void (*)();
     auto path = reinterpret_cast<Text>(dlsym(module, "kivGuiProbeResourcePath"));
     auto start = reinterpret_cast<Start>(dlsym(module, "kivGuiProbeStart"));
@@ -245,8 +245,8 @@ TEST(BundleModule, FindsItsResourcesAndTheirRobotoWithoutSystemFonts)
     ASSERT_TRUE(path && start && stop);
 
     const fs::path moduleDir = fs::path(KIV_GUI_PROBE_MODULE).parent_path();
-    EXPECT_EQ(std::string(path()), moduleDir.string() + "/../Resources/");
-    EXPECT_STREQ(start(0), "Roboto");
+    EXPECT_EQ(std::string(path(module)), moduleDir.string() + "/../Resources/");
+    EXPECT_STREQ(start(0, module), "Roboto");
     stop();
     dlclose(module);
 }

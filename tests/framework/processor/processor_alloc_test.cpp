@@ -1,4 +1,5 @@
 // Counts heap allocations while blocks with MIDI in and out run: the audio thread allocates nothing.
+#include "allocation_notes.h"
 #include "processor_rig.h"
 
 #include "framework/state_chunk.h"
@@ -7,11 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
-namespace
+namespace kiv::test
 {
 
 std::atomic<bool> counting{false};
@@ -29,74 +29,23 @@ void noteRelease(void* p)
         releases.fetch_add(1, std::memory_order_relaxed);
 }
 
-} // namespace
-
-// The sanitizers bring their own malloc; there only operator new is counted.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-extern "C"
-{
-    void* __libc_malloc(size_t);
-    void* __libc_calloc(size_t, size_t);
-    void* __libc_realloc(void*, size_t);
-    void* __libc_memalign(size_t, size_t);
-    void __libc_free(void*);
-
-    void* malloc(size_t n)
-    {
-        noteAllocation();
-        return __libc_malloc(n);
-    }
-    void* calloc(size_t count, size_t n)
-    {
-        noteAllocation();
-        return __libc_calloc(count, n);
-    }
-    void* realloc(void* p, size_t n)
-    {
-        noteAllocation();
-        return __libc_realloc(p, n);
-    }
-    void* aligned_alloc(size_t alignment, size_t n)
-    {
-        noteAllocation();
-        return __libc_memalign(alignment, n);
-    }
-    void* memalign(size_t alignment, size_t n)
-    {
-        noteAllocation();
-        return __libc_memalign(alignment, n);
-    }
-    int posix_memalign(void** out, size_t alignment, size_t n)
-    {
-        noteAllocation();
-        *out = __libc_memalign(alignment, n);
-        return *out != nullptr ? 0 : 12; // ENOMEM
-    }
-    void free(void* p)
-    {
-        noteRelease(p);
-        __libc_free(p);
-    }
-}
-#define KIV_COUNTS_MALLOC 1
-#endif
+} // namespace kiv::test
 
 namespace
 {
+// Where malloc is counted, operator new, which calls it, is not counted again.
 void* allocate(size_t n)
 {
-#if !defined(KIV_COUNTS_MALLOC)
-    noteAllocation();
-#endif
+    if (!kiv::test::kMallocCounted)
+        kiv::test::noteAllocation();
     if (void* p = std::malloc(n != 0 ? n : 1))
         return p;
     throw std::bad_alloc();
 }
 void release(void* p) noexcept
 {
-#if !defined(KIV_COUNTS_MALLOC)
-    noteRelease(p);
-#endif
+    if (!kiv::test::kMallocCounted)
+        kiv::test::noteRelease(p);
     std::free(p);
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace kiv::test
 {
@@ -121,6 +122,46 @@ TEST_F(ProcessorMidi, NoteEventsRoundTripAndParametersComeFirstAtOneOffset)
     EXPECT_EQ(out[2].noteOn.noteId, -1);
     EXPECT_EQ(out[3].type, Event::kPolyPressureEvent);
     EXPECT_FLOAT_EQ(out[3].polyPressure.pressure, 32.f / 127.f);
+}
+
+TEST_F(ProcessorMidi, ANoteOnAboveVelocityZeroNeverLeavesAsVelocityZero)
+{
+    // A note-on with velocity 0 is a note-off to MIDI receivers: a soft note must not become one.
+    struct Case
+    {
+        const char* what;
+        Event in;
+        uint16_t value7; // as the product reads it
+        float out;       // as it leaves
+    };
+    const Case cases[] = {
+        {"the smallest float above 0", host::noteOnEvent(0, 0, 60, std::numeric_limits<float>::denorm_min()),
+         1, 1.f / 127.f},
+        {"just below half a step", host::noteOnEvent(0, 1, 61, 0.0039f), 1, 1.f / 127.f},
+        {"half a step rounds up as before", host::noteOnEvent(0, 2, 62, 0.5f / 127.f), 1, 1.f / 127.f},
+        {"a real soft note as before", host::noteOnEvent(0, 3, 63, 3.f / 127.f), 3, 3.f / 127.f},
+        {"velocity 0 stays 0", host::noteOnEvent(0, 4, 64, 0.f), 0, 0.f},
+        {"a note-off may be silent", host::noteOffEvent(0, 5, 65, 0.001f), 0, 0.f},
+        {"so may poly pressure", host::polyPressureEvent(0, 6, 66, 0.001f), 0, 0.f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        rig.product.recorder.clear();
+        host::ProcessBlock& b = rig.next(16);
+        b.inputEvents().add(c.in);
+        ASSERT_EQ(rig.process(), kResultOk);
+        const auto in = inputs();
+        ASSERT_EQ(in.size(), 1u);
+        EXPECT_EQ(in[0].value, c.value7);
+        const auto out = rig.outputEvents();
+        ASSERT_EQ(out.size(), 1u);
+        ASSERT_EQ(out[0].type, c.in.type);
+        const float velocity = out[0].type == Event::kNoteOnEvent    ? out[0].noteOn.velocity
+                               : out[0].type == Event::kNoteOffEvent ? out[0].noteOff.velocity
+                                                                     : out[0].polyPressure.pressure;
+        EXPECT_FLOAT_EQ(velocity, c.out);
+    }
 }
 
 TEST_F(ProcessorMidi, HostEventOffsetsOutsideTheBlockAreClampedToIt)

@@ -6,6 +6,7 @@
 #include "host/memory_stream.h"
 #include "host/plugin_instance.h"
 #include "host/process_block.h"
+#include "host/trickle_stream.h"
 #include "product/cc_lissor_params.h"
 
 #include "pluginterfaces/base/smartpointer.h"
@@ -112,6 +113,42 @@ TEST(ControllerRoundTrip, ValuesOutsideTheRangeAreIgnoredByBothHalves)
     for (const auto& e : kept)
         EXPECT_EQ(controller->getParamNormalized(e.id), e.value) << e.id;
     controller->terminate();
+}
+
+TEST(ControllerRoundTrip, AStreamHandingOutOneByteAtATimeRestoresWhatAMemoryStreamDoes)
+{
+    kiv::host::MemoryStream written;
+    const kiv::StateEntry entries[] = {
+        {kTargetCcId, 74.0 / 127.0}, {kRampId, 7.0 / 15.0}, {kFastWindowId, 1.0}, {kInstantWindowId, 0.5}};
+    ASSERT_EQ(kiv::writeState(&written, 1, entries, 4), kResultOk);
+    const std::vector<uint8_t> chunk = written.copyBytes();
+    kiv::host::HostApplication host;
+
+    for (Steinberg::int32 perRead : {1, 5})
+    {
+        SCOPED_TRACE(perRead);
+        auto fromMemory = Steinberg::owned(new CcLissorProcessor);
+        auto fromTrickle = Steinberg::owned(new CcLissorProcessor);
+        ASSERT_EQ(fromMemory->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)), kResultOk);
+        ASSERT_EQ(fromTrickle->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)), kResultOk);
+        kiv::host::MemoryStream memory(chunk);
+        kiv::host::TrickleStream trickle(chunk, perRead);
+        ASSERT_EQ(fromMemory->setState(&memory), kResultOk);
+        EXPECT_EQ(fromTrickle->setState(&trickle), kResultOk);
+        EXPECT_EQ(stateOf(*fromTrickle), stateOf(*fromMemory));
+        EXPECT_EQ(stateOf(*fromTrickle), chunk);
+        EXPECT_EQ(trickle.position(), memory.position());
+        fromMemory->terminate();
+        fromTrickle->terminate();
+
+        auto controller = Steinberg::owned(new CcLissorController);
+        ASSERT_EQ(controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)), kResultOk);
+        kiv::host::TrickleStream toController(chunk, perRead);
+        EXPECT_EQ(controller->setComponentState(&toController), kResultOk);
+        for (const auto& e : entries)
+            EXPECT_EQ(controller->getParamNormalized(e.id), e.value) << e.id;
+        controller->terminate();
+    }
 }
 
 } // namespace

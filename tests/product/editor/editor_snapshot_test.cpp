@@ -68,7 +68,7 @@ TEST_F(EditorSnapshots, MatchTheStoredReferences)
         SCOPED_TRACE(snapshot.name);
         kiv::test::expectMatchesReference(
             snapshot.image, std::string(KIV_EDITOR_REFERENCE_DIR) + "/" + snapshot.name + ".png",
-            "write them with editor_snapshot");
+            "write them with editor_snapshot", {snapshot.zoom, snapshot.texts});
     }
 }
 

@@ -1,4 +1,6 @@
-// Tests of drawing: the context's state and text placement, the recording context, and cairo's pixels.
+// Tests of drawing: the context's state and text placement, the recording context, and the pixels of the
+// system's drawing back end.
+#include "drawing_fidelity.h"
 #include "vstgui/lib/offscreen/offscreen_draw_context.h"
 #include "vstgui/lib/offscreen/offscreen_image.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
@@ -163,11 +165,16 @@ TEST(VstguiGraphicsPath, RoundRectRadiusIsLimitedToHalfTheShorterSide)
     EXPECT_EQ(path.getBoundingBox(), CRect(-5, 0, 120, 10));
 }
 
-/** Draws into an image with a cairo context and returns the picture. */
+/** Draws into an image with the system's offscreen context and returns the picture. */
 OffscreenImage paint(int w, int h, const std::function<void(CDrawContext&)>& draw, double zoom = 1.)
 {
     OffscreenImage image(w, h);
     auto drawing = createOffscreenDrawContext(image);
+    if (!drawing)
+    {
+        ADD_FAILURE() << "the system cannot draw offscreen (Direct2D under Wine needs an X display)";
+        return image;
+    }
     CDrawContext& context = *drawing;
     context.beginDraw();
     context.setFillColor(kBlackCColor);
@@ -183,8 +190,10 @@ bool isGrey(const CColor& c)
     return c.red > 10 && c.red < 245;
 }
 
-TEST(VstguiCairoDrawContext, AntialiasingFollowsTheDrawMode)
+TEST(VstguiDrawContextPixels, AntialiasingFollowsTheDrawMode)
 {
+    if (!kiv::test::drawingFidelity().antialiasedShapes)
+        GTEST_SKIP() << "Wine's Direct2D draws shapes without antialiasing";
     for (const bool antialias : {true, false})
     {
         auto image = paint(20, 20,
@@ -204,8 +213,10 @@ TEST(VstguiCairoDrawContext, AntialiasingFollowsTheDrawMode)
     }
 }
 
-TEST(VstguiCairoDrawContext, RoundCapsReachBeyondTheEndPoints)
+TEST(VstguiDrawContextPixels, RoundCapsReachBeyondTheEndPoints)
 {
+    if (!kiv::test::drawingFidelity().lineCaps)
+        GTEST_SKIP() << "Wine's Direct2D draws every line end flat";
     for (const auto cap : {kLineCapRound, kLineCapButt})
     {
         auto image = paint(40, 20,
@@ -222,7 +233,7 @@ TEST(VstguiCairoDrawContext, RoundCapsReachBeyondTheEndPoints)
     }
 }
 
-TEST(VstguiCairoDrawContext, StrokedPolygonsStayOpenAndFilledOnesClose)
+TEST(VstguiDrawContextPixels, StrokedPolygonsStayOpenAndFilledOnesClose)
 {
     const PointList corner{CPoint(5, 5), CPoint(35, 5), CPoint(35, 35)};
     auto stroked = paint(40, 40,
@@ -245,7 +256,7 @@ TEST(VstguiCairoDrawContext, StrokedPolygonsStayOpenAndFilledOnesClose)
     EXPECT_EQ(filled.getPixel(10, 30), kBlackCColor);
 }
 
-TEST(VstguiCairoDrawContext, RoundRectPathsFillInsideTheCorners)
+TEST(VstguiDrawContextPixels, RoundRectPathsFillInsideTheCorners)
 {
     auto image = paint(40, 40,
                        [&](CDrawContext& c)
@@ -261,7 +272,7 @@ TEST(VstguiCairoDrawContext, RoundRectPathsFillInsideTheCorners)
     EXPECT_EQ(image.getPixel(0, 0), kBlackCColor);
 }
 
-TEST(VstguiCairoDrawContext, ZoomScalesShapesAndTextAlike)
+TEST(VstguiDrawContextPixels, ZoomScalesShapesAndTextAlike)
 {
     auto font = makeOwned<CFontDesc>("Sans", 12);
     auto draw = [&](CDrawContext& c)
@@ -282,6 +293,7 @@ TEST(VstguiCairoDrawContext, ZoomScalesShapesAndTextAlike)
     // Text widths in user units do not depend on the zoom: the layout is not hinted.
     OffscreenImage image(10, 10);
     auto drawing = createOffscreenDrawContext(image);
+    ASSERT_NE(drawing, nullptr);
     CDrawContext& context = *drawing;
     context.setFont(font);
     const CCoord plain = context.getStringWidth("Ch 1: smooth");
@@ -289,7 +301,7 @@ TEST(VstguiCairoDrawContext, ZoomScalesShapesAndTextAlike)
     EXPECT_DOUBLE_EQ(context.getStringWidth("Ch 1: smooth"), plain);
 }
 
-TEST(VstguiCairoDrawContext, ClipLimitsDrawing)
+TEST(VstguiDrawContextPixels, ClipLimitsDrawing)
 {
     auto image = paint(20, 20,
                        [&](CDrawContext& c)
@@ -302,7 +314,7 @@ TEST(VstguiCairoDrawContext, ClipLimitsDrawing)
     EXPECT_EQ(image.getPixel(15, 5), kBlackCColor);
 }
 
-TEST(VstguiCairoDrawContext, TextLeavesInkInTheFontColour)
+TEST(VstguiDrawContextPixels, TextLeavesInkInTheFontColour)
 {
     auto image = paint(80, 30,
                        [&](CDrawContext& c)

@@ -49,7 +49,8 @@ TEST_P(VstguiSnapshot, MatchesTheReference)
         ASSERT_TRUE(image.writePng(reference));
         GTEST_SKIP() << "reference rewritten: " << reference;
     }
-    kiv::test::expectMatchesReference(image, reference, "compare " + actual + " with " + reference);
+    kiv::test::expectMatchesReference(image, reference, "compare " + actual + " with " + reference,
+                                      {c.zoom, vstgui_snapshots::sceneTexts(c.zoom)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, VstguiSnapshot,

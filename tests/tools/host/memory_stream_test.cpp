@@ -1,5 +1,6 @@
 // The state streams: round trip, seeking, reading and writing at the edges, and failing on purpose.
 #include "host/memory_stream.h"
+#include "host/trickle_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,28 @@ TEST(HostFailingStream, LimitCountsAcrossCalls)
     int64 pos = 0;
     EXPECT_EQ(kResultFalse, stream.seek(0, IBStream::kIBSeekSet, &pos));
     EXPECT_EQ(kResultFalse, stream.tell(&pos));
+}
+
+TEST(HostTrickleStream, HandsOutAFewBytesPerReadAndWritesWhole)
+{
+    TrickleStream stream({1, 2, 3, 4, 5});
+    uint8_t buffer[8]{};
+    int32 moved = -1;
+    for (uint8_t expected = 1; expected <= 5; ++expected)
+    {
+        ASSERT_EQ(kResultOk, stream.read(buffer, 4, &moved));
+        EXPECT_EQ(1, moved);
+        EXPECT_EQ(expected, buffer[0]);
+    }
+    ASSERT_EQ(kResultOk, stream.read(buffer, 4, &moved));
+    EXPECT_EQ(0, moved) << "the end reads nothing";
+    EXPECT_EQ(6, stream.readCalls());
+
+    TrickleStream three({1, 2, 3, 4, 5}, 3);
+    ASSERT_EQ(kResultOk, three.read(buffer, 8, &moved));
+    EXPECT_EQ(3, moved);
+    ASSERT_EQ(kResultOk, three.write(buffer, 8, &moved));
+    EXPECT_EQ(8, moved);
 }
 
 } // namespace

@@ -11,15 +11,16 @@ namespace VSTGUI
 
 namespace
 {
-int32_t pixels(CCoord length)
+CCoord pixels(CCoord length)
 {
-    return static_cast<int32_t>(std::max(1., std::ceil(length - 1e-9)));
+    return std::max(1., std::ceil(length - 1e-9));
 }
 } // namespace
 
 OffscreenPlatformFrame::OffscreenPlatformFrame(IPlatformFrameCallback* frame, const CRect& pixelSize)
     : frame(frame), size(CRect(CPoint(), pixelSize.getSize())),
-      image(pixels(pixelSize.getWidth()), pixels(pixelSize.getHeight()))
+      image(static_cast<int32_t>(pixels(pixelSize.getWidth())),
+            static_cast<int32_t>(pixels(pixelSize.getHeight())))
 {
     invalidRect(size);
 }
@@ -38,7 +39,8 @@ bool OffscreenPlatformFrame::invalidRect(const CRect& rect)
 bool OffscreenPlatformFrame::setSize(const CRect& newPixelSize)
 {
     size = CRect(CPoint(), newPixelSize.getSize());
-    image = OffscreenImage(pixels(size.getWidth()), pixels(size.getHeight()));
+    image = OffscreenImage(static_cast<int32_t>(pixels(size.getWidth())),
+                           static_cast<int32_t>(pixels(size.getHeight())));
     invalidRects.clear();
     invalid = CRect();
     return invalidRect(size);
@@ -72,43 +74,51 @@ bool OffscreenPlatformFrame::updateNow()
     return true;
 }
 
+CRect pictureSurface(const CView& view, double zoom)
+{
+    const CRect size = view.getViewSize();
+    return CRect(0, 0, pixels(size.getWidth() * zoom), pixels(size.getHeight() * zoom));
+}
+
+void drawViewAtZoom(CDrawContext& context, CView& view, double zoom)
+{
+    const CRect size = view.getViewSize();
+    CDrawContext::Transform transform(context,
+                                      CGraphicsTransform().translate(-size.left, -size.top).scale(zoom));
+    context.saveGlobalState();
+    context.setClipRect(size);
+    view.drawRect(&context, size);
+    context.restoreGlobalState();
+}
+
 OffscreenImage renderFrame(CFrame& frame)
 {
-    const CRect size = frame.getViewSize();
-    OffscreenImage image(pixels(size.getWidth()), pixels(size.getHeight()));
+    const CRect surface = pictureSurface(frame, 1.);
+    OffscreenImage image(static_cast<int32_t>(surface.getWidth()), static_cast<int32_t>(surface.getHeight()));
     auto context = createOffscreenDrawContext(image);
     if (!context)
         return image;
     context->beginDraw();
-    frame.platformDrawRect(context.get(), CRect(0, 0, image.getWidth(), image.getHeight()));
+    frame.platformDrawRect(context.get(), surface);
     context->endDraw();
     return image;
 }
 
 OffscreenImage renderView(CView& view, double zoom, const CColor& background)
 {
-    const CRect size = view.getViewSize();
-    OffscreenImage image(pixels(size.getWidth() * zoom), pixels(size.getHeight() * zoom));
-    const CRect surface(0, 0, image.getWidth(), image.getHeight());
+    const CRect surface = pictureSurface(view, zoom);
+    OffscreenImage image(static_cast<int32_t>(surface.getWidth()), static_cast<int32_t>(surface.getHeight()));
     auto drawing = createOffscreenDrawContext(image);
     if (!drawing)
         return image;
-    CDrawContext& context = *drawing;
-    context.beginDraw();
+    drawing->beginDraw();
     if (background.alpha != 0)
     {
-        context.setFillColor(background);
-        context.drawRect(surface, kDrawFilled);
+        drawing->setFillColor(background);
+        drawing->drawRect(surface, kDrawFilled);
     }
-    {
-        CDrawContext::Transform transform(context,
-                                          CGraphicsTransform().translate(-size.left, -size.top).scale(zoom));
-        context.saveGlobalState();
-        context.setClipRect(size);
-        view.drawRect(&context, size);
-        context.restoreGlobalState();
-    }
-    context.endDraw();
+    drawViewAtZoom(*drawing, view, zoom);
+    drawing->endDraw();
     return image;
 }
 

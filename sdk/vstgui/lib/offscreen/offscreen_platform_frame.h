@@ -10,6 +10,7 @@
 namespace VSTGUI
 {
 
+class CDrawContext;
 class CFrame;
 class CView;
 
@@ -40,6 +41,11 @@ private:
     std::vector<CRect> invalidRects;
     OffscreenImage image;
 };
+
+/** The pixels of a picture of the view at a zoom: its size × zoom, rounded up, at least 1 × 1. */
+CRect pictureSurface(const CView& view, double zoom);
+/** Draws the view (and its children) at a zoom with its top left at the context's origin, clipped to it. */
+void drawViewAtZoom(CDrawContext& context, CView& view, double zoom);
 
 /** Opens the frame offscreen when it is not open, draws all of it at its zoom and returns the picture. */
 OffscreenImage renderFrame(CFrame& frame);

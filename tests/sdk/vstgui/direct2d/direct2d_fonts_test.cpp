@@ -1,0 +1,173 @@
+// Tests of fonts on Windows: a resource folder's fonts reach the enumeration and text through DirectWrite,
+// from a path with spaces and characters beyond ASCII; an unknown family falls back to one that exists.
+#include "vstgui/lib/direct2d/font_registry.h"
+#include "vstgui/lib/direct2d/wide_string.h"
+#include "vstgui/lib/platform/text_measure.h"
+#include "vstgui/vstgui_init.h"
+#include "vstgui/win32/win32_factory.h"
+
+#include <dwrite.h>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+using namespace VSTGUI;
+using Direct2D::FontRegistry;
+using Direct2D::narrow;
+using Direct2D::widen;
+
+namespace
+{
+
+/** A bundle's Resources folder under the temporary folder, "Prüf Plug.vst3" as a user's install may be
+ *  named, with Roboto in its Fonts folder when asked. Ends in a separator, as the resource search gives it.
+ */
+std::string makeResources(const std::wstring& bundle, bool withFonts)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::wstring path = std::wstring(temp) + bundle;
+    for (const wchar_t* part : {L"\\", L"Contents\\", L"Resources\\", L"Fonts\\"})
+    {
+        path += part;
+        CreateDirectoryW(path.c_str(), nullptr);
+    }
+    const std::wstring font = path + L"Roboto-Regular.ttf";
+    if (withFonts)
+        EXPECT_TRUE(CopyFileW(widen(VSTGUI_TEST_ROBOTO).c_str(), font.c_str(), FALSE)) << VSTGUI_TEST_ROBOTO;
+    else
+        DeleteFileW(font.c_str());
+    return narrow(path.substr(0, path.size() - std::wstring(L"Fonts\\").size()));
+}
+
+bool enumerates(const std::string& family)
+{
+    bool found = false;
+    getPlatformFactory().getAllFontFamilies(
+        [&](const std::string& name)
+        {
+            found = found || name == family;
+            return true;
+        });
+    return found;
+}
+
+/** Whether DirectWrite's own system collection knows the family (under Wine: the host's fonts). */
+bool systemHas(const wchar_t* family)
+{
+    IDWriteFactory* factory = nullptr;
+    IDWriteFontCollection* system = nullptr;
+    UINT32 index = 0;
+    BOOL exists = FALSE;
+    if (SUCCEEDED(DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
+                                      reinterpret_cast<IUnknown**>(&factory))) &&
+        SUCCEEDED(factory->GetSystemFontCollection(&system, FALSE)))
+        system->FindFamilyName(family, &index, &exists);
+    if (system)
+        system->Release();
+    if (factory)
+        factory->Release();
+    return exists;
+}
+
+/** Runs the layer for one test, with or without the system's fonts. */
+class LayerRun
+{
+public:
+    explicit LayerRun(bool systemFonts)
+    {
+        Testing::setSystemFontsEnabled(systemFonts);
+        VSTGUI::init(GetModuleHandleW(nullptr));
+    }
+    ~LayerRun()
+    {
+        VSTGUI::exit();
+        Testing::setSystemFontsEnabled(true);
+    }
+    const Win32Factory& factory() const { return *getPlatformFactory().asWin32Factory(); }
+};
+
+const wchar_t* const kBundle = L"Pr\u00fcf Plug.vst3";
+
+TEST(VstguiWin32Fonts, TheFactoryIsTheWindowsOne)
+{
+    LayerRun run(true);
+    ASSERT_NE(getPlatformFactory().asWin32Factory(), nullptr);
+    EXPECT_EQ(getPlatformFactory().asLinuxFactory(), nullptr);
+    EXPECT_EQ(run.factory().getInstance(), GetModuleHandleW(nullptr));
+}
+
+TEST(VstguiWin32Fonts, AResourceFoldersFontsAreEnumeratedAndChosenForText)
+{
+    const std::string resources = makeResources(kBundle, true);
+    LayerRun run(false);
+    EXPECT_FALSE(enumerates("Roboto"));
+    run.factory().setResourceBasePath(resources);
+    EXPECT_EQ(run.factory().getResourceBasePath(), resources);
+    EXPECT_TRUE(enumerates("Roboto"));
+    const auto& choice = FontRegistry::instance().choose("Roboto");
+    EXPECT_EQ(choice.family, L"Roboto");
+    EXPECT_GT(measureTextWidth(CFontDesc("Roboto", 11), "Target CC"), 20.);
+}
+
+TEST(VstguiWin32Fonts, AResourceFolderWithoutFontsAddsNone)
+{
+    struct Case
+    {
+        const char* name;
+        std::string path;
+    } cases[] = {{"empty Fonts folder", makeResources(L"No Fonts \u00e9t\u00e9.vst3", false)},
+                 {"no such folder", "C:\\Does not exist\\Resources\\"},
+                 {"empty path", ""}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LayerRun run(false);
+        run.factory().setResourceBasePath(c.path);
+        EXPECT_FALSE(enumerates("Roboto"));
+    }
+}
+
+TEST(VstguiWin32Fonts, AFamilyNobodyHasFallsBackToOneThatExists)
+{
+    // DirectWrite under Wine draws nothing for an unknown family, so the choice must name a real one.
+    for (const bool systemFonts : {true, false})
+    {
+        SCOPED_TRACE(systemFonts);
+        LayerRun run(systemFonts);
+        const auto& choice = FontRegistry::instance().choose("No Such Family");
+        ASSERT_FALSE(choice.family.empty());
+        EXPECT_NE(choice.family, L"No Such Family");
+        EXPECT_GT(measureTextWidth(CFontDesc("No Such Family", 11), "Target CC"), 20.);
+    }
+}
+
+TEST(VstguiWin32Fonts, AStartAfterAStopForgetsTheResourceFolder)
+{
+    {
+        LayerRun run(false);
+        run.factory().setResourceBasePath(makeResources(kBundle, true));
+        EXPECT_TRUE(enumerates("Roboto"));
+    }
+    LayerRun again(false);
+    EXPECT_FALSE(enumerates("Roboto"));
+    EXPECT_TRUE(again.factory().getResourceBasePath().empty());
+}
+
+// With the host's fonts hidden (Wine's system fonts are the Linux host's), Roboto can only come from the
+// bundle even while the system's fonts are in use.
+TEST(VstguiWin32FontsHiddenHost, RobotoComesFromTheBundleWithTheSystemsFonts)
+{
+    if (systemHas(L"Roboto"))
+        GTEST_SKIP() << "the system has Roboto; ctest runs this with the host's fonts hidden";
+    LayerRun run(true);
+    EXPECT_FALSE(enumerates("Roboto"));
+    const CCoord fallbackWidth = measureTextWidth(CFontDesc("Roboto", 11), "Target CC");
+    run.factory().setResourceBasePath(makeResources(kBundle, true));
+    EXPECT_TRUE(enumerates("Roboto"));
+    EXPECT_EQ(FontRegistry::instance().choose("Roboto").family, L"Roboto");
+    EXPECT_NE(measureTextWidth(CFontDesc("Roboto", 11), "Target CC"), fallbackWidth);
+}
+
+} // namespace

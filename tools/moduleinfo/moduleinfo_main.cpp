@@ -37,8 +37,8 @@ int describe(const std::string& modulePath, const std::string& name, const std::
 int main(int argc, char** argv)
 {
     CLI::App app{"Writes a VST 3 module's moduleinfo.json from its factory."};
-    // CLI11 takes "/name" for an option on Windows; a path under Wine starts so, and the options are "--"
-    // ones.
+    // CLI11 reads "/name" as an option on Windows; the build hands this program paths that start with a
+    // slash.
     app.allow_windows_style_options(false);
     std::string modulePath, name, version, output = "moduleinfo.json";
     app.add_option("module", modulePath, "the module's library file or bundle folder")->required();

@@ -31,7 +31,9 @@ ParentWindow::ParentWindow(uint16_t width, uint16_t height, int16_t x, int16_t y
                              height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr)
         return;
-    ShowWindow(window, SW_SHOW);
+    // Shown without activation: Wine waits two seconds for a window manager at the end of a window that was
+    // ever active, and focus() activates the window only for the tests that type.
+    ShowWindow(window, SW_SHOWNA);
     UpdateWindow(window);
 }
 

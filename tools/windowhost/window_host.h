@@ -168,6 +168,9 @@ public:
     bool pressKey(Key key);
     bool releaseKey(Key key);
     bool tapKey(Key key);
+    // What the keyboard does while a key stays down: on X11 the server repeats by itself; on Windows each
+    // repeat is another press of the held key, which this sends times times.
+    void repeatHeldKey(Key key, int times);
 
 private:
     struct Impl;

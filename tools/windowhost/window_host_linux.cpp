@@ -296,4 +296,9 @@ bool Input::tapKey(Key key)
     return impl->input.tapKey(keysymOf(key));
 }
 
+void Input::repeatHeldKey(Key, int)
+{
+    // The server's auto-repeat does it.
+}
+
 } // namespace kiv::windowhost

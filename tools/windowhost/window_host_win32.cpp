@@ -315,4 +315,11 @@ bool Input::tapKey(Key key)
     return vk != 0 && impl->input.tapKey(vk);
 }
 
+void Input::repeatHeldKey(Key key, int times)
+{
+    const WORD vk = vkOf(key);
+    for (int i = 0; i < times && vk != 0; ++i)
+        impl->input.pressKey(vk);
+}
+
 } // namespace kiv::windowhost

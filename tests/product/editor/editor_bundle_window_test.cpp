@@ -72,6 +72,8 @@ TEST(EditorBundleWindow, OpensInTheHostsWindowDrawsTakesADragAndLeavesNothing)
     EXPECT_EQ(height, 194);
     EXPECT_TRUE(parent.isMapped(window));
     const kiv::windowhost::WindowClass windowClass = kiv::windowhost::windowClassOf(window);
+    EXPECT_EQ(kiv::windowhost::windowClassRegistered(windowClass), !windowClass.name.empty())
+        << "a system that keeps window classes has the module's";
     // An X11 window registers its connection and its timers with the host's run loop; a Win32 window keeps
     // its messages and timers to itself.
     const bool onHostLoop = kiv::windowhost::loopTakesRegistrations();

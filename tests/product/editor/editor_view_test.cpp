@@ -22,6 +22,7 @@ using Steinberg::kResultFalse;
 using Steinberg::kResultOk;
 using Steinberg::kResultTrue;
 using Size = kiv::editor_host::PlugFrame::Resize;
+using kiv::windowhost::platformType;
 
 Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaleSupport(Steinberg::IPlugView* view)
 {
@@ -171,20 +172,24 @@ TEST_F(EditorRig, WithoutAnIPlugFrameSizesChangeAndNothingIsScheduled)
     ASSERT_EQ(scaleSupport(view)->setContentScaleFactor(1.5f), kResultOk);
     EXPECT_EQ(kiv::editor_host::sizeOf(view), (Size{810, 291}));
     EXPECT_FALSE(editor().isResizePending());
-    EXPECT_EQ(view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID), kResultFalse)
+    // The X11 window opens on the host's run loop, which only the host's IPlugFrame offers; a Win32 window
+    // needs nothing of the host.
+    const bool needsLoop = kiv::windowhost::loopTakesRegistrations();
+    EXPECT_EQ(view->attached(&parent, platformType()), needsLoop ? kResultFalse : kResultOk)
         << "no host run loop to open the window on";
-    EXPECT_EQ(frame(), nullptr);
+    EXPECT_EQ(frame() == nullptr, needsLoop);
+    EXPECT_FALSE(editor().isResizePending()) << "no host to tell";
 }
 
-TEST_F(EditorRig, AcceptsOnlyThisSystemsWindowType)
+// "X11EmbedWindowID" on Linux, "HWND" on Windows, byte for byte; the other system's type is refused.
+TEST_F(EditorRig, AcceptsOnlyTheSystemsWindowType)
 {
     ASSERT_NE(create(), nullptr);
-    const std::string own = kiv::windowhost::platformType();
-    EXPECT_EQ(view->isPlatformTypeSupported(own.c_str()), kResultTrue);
-    for (const char* type :
-         {"HWND", "hwnd", "X11EmbedWindowID", "x11embedwindowid", "X11EmbedWindowID2", "NSView", ""})
+    EXPECT_EQ(view->isPlatformTypeSupported(platformType()), kResultTrue);
+    for (const char* type : {"HWND", "X11EmbedWindowID", "hwnd", "Hwnd", "HWND ", "x11embedwindowid",
+                             "X11EmbedWindowID2", "NSView", "HIView", ""})
     {
-        if (type == own)
+        if (std::strcmp(type, platformType()) == 0)
             continue;
         EXPECT_EQ(view->isPlatformTypeSupported(type), kResultFalse) << type;
         EXPECT_EQ(view->attached(&parent, type), kResultFalse) << type;
@@ -195,15 +200,18 @@ TEST_F(EditorRig, AcceptsOnlyThisSystemsWindowType)
     EXPECT_EQ(frame(), nullptr);
 }
 
+// Only where the window runs on the host's loop (X11) does a host frame without one keep the editor closed.
 TEST_F(EditorRig, AHostRunLoopIsNeededToOpen)
 {
     kiv::editor_host::PlugFrame noLoop;
     ASSERT_NE(create(false), nullptr);
     view->setFrame(&noLoop);
-    EXPECT_EQ(view->attached(&parent, Steinberg::kPlatformTypeX11EmbedWindowID), kResultFalse);
-    EXPECT_EQ(frame(), nullptr);
-    EXPECT_TRUE(editor().getControls().empty());
-    EXPECT_EQ(editor().getMenuButton(), nullptr);
+    const bool needsLoop = kiv::windowhost::loopTakesRegistrations();
+    EXPECT_EQ(view->attached(&parent, platformType()), needsLoop ? kResultFalse : kResultOk);
+    EXPECT_EQ(frame() == nullptr, needsLoop);
+    EXPECT_EQ(editor().getControls().empty(), needsLoop);
+    EXPECT_EQ(editor().getMenuButton() == nullptr, needsLoop);
+    view->removed();
     view->setFrame(nullptr);
 }
 
@@ -218,7 +226,7 @@ TEST_F(EditorRig, AttachRemoveAttachRebuildsAndASecondAttachFails)
     EXPECT_TRUE(editor().isSyncRunning());
     EXPECT_EQ(VSTGUI::Test::manualTimerCount(), timersBefore + 1);
 
-    EXPECT_EQ(view->attached(&parent, kiv::windowhost::platformType()), kResultFalse);
+    EXPECT_EQ(view->attached(&parent, platformType()), kResultFalse);
     EXPECT_EQ(frame(), first) << "the open frame stays";
 
     EXPECT_EQ(view->removed(), kResultOk);

@@ -54,7 +54,8 @@ make_prefix() {
   DISPLAY= "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&- &&
     "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
       </dev/null >/dev/null 2>&1 9>&- &&
-    "$wineserver" -w 9>&-
+    "$wineserver" -w 9>&- &&
+    [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]
 }
 
 # Called with the lock held.

@@ -66,5 +66,16 @@ if [ "${1:-}" = "--test" ]; then
   for t in "${tests[@]}"; do
     bash scripts/wine.sh run build/windows/wineprefix build/windows/tests/module/$t.exe --gtest_brief=1 | tr -d '\r'
   done
-  echo "bundle.sh: both systems' module tests pass on $both"
+  # ... and installed where Windows hosts look, a folder whose path has spaces.
+  bash scripts/wine.sh prepare build/windows/wineprefix
+  vst3="build/windows/wineprefix/drive_c/Program Files/Common Files/VST3"
+  rm -rf "$vst3/$name.vst3"
+  mkdir -p "$vst3"
+  cp -R "$both" "$vst3/"
+  export KIV_TEST_BUNDLE="C:\\Program Files\\Common Files\\VST3\\$name.vst3"
+  for t in "${tests[@]}"; do
+    bash scripts/wine.sh run build/windows/wineprefix build/windows/tests/module/$t.exe --gtest_brief=1 | tr -d '\r'
+  done
+  rm -rf "$vst3/$name.vst3"
+  echo "bundle.sh: both systems' module tests pass on $both, the Windows ones also installed in C:\\Program Files"
 fi

@@ -18,6 +18,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev libportsmf-dev
   # a display for the window tests
   xvfb xauth
+  # the Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's sources, Wine to run the
+  # tests, and Mesa for Wine's drawing on the virtual display
+  g++-mingw-w64-x86-64-posix googletest wine64 wine libgl1-mesa-dri
 )
 
 missing=()

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test (ctest); pass a preset name to choose the build (default release).
+# Sets everything up, builds, and runs every test (ctest): without an argument the Linux release build and
+# the Windows build, whose tests run under Wine; otherwise the presets named (release, debug, asan, windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset="${1:-release}"
+presets=("$@")
+[ ${#presets[@]} -gt 0 ] || presets=(release windows)
 bash scripts/setup.sh
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
-bash scripts/with-display.sh ctest --preset "$preset" -j "$(nproc)"
+for preset in "${presets[@]}"; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+  if [ "$preset" = windows ]; then
+    # The build folder's Wine prefix, and one wineserver for all the test programs, on the display.
+    bash scripts/with-display.sh bash scripts/wine.sh with build/windows/wineprefix \
+      ctest --preset "$preset" -j "$(nproc)"
+  else
+    bash scripts/with-display.sh ctest --preset "$preset" -j "$(nproc)"
+  fi
+done

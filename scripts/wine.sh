@@ -6,6 +6,7 @@
 #   wine.sh start <prefix>              prepare, then keep a wineserver running until `stop`
 #   wine.sh stop <prefix>               stop that wineserver
 #   wine.sh run <prefix> <program> ...  run a Windows program (what CMake's emulator calls)
+#   wine.sh with <prefix> <command> ... run a command between start and stop (ctest, for one)
 set -euo pipefail
 
 wine="${KIV_WINE:-/usr/lib/wine/wine64}"
@@ -85,6 +86,16 @@ case "$command" in
   stop)
     "$wineserver" -k >/dev/null 2>&1 || true
     "$wineserver" -w || true
+    ;;
+  with)
+    lock
+    prepare
+    start_server -p
+    unlock
+    status=0
+    "$@" || status=$?
+    "$wineserver" -k >/dev/null 2>&1 || true
+    exit "$status"
     ;;
   run)
     lock

@@ -1,6 +1,7 @@
 // The built bundle's layout: the module where hosts look for it, the fonts, and a moduleinfo.json true to the
 // factory.
 #include "host/plugin_module.h"
+#include "module_under_test.h"
 #include "moduleinfo/module_description.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ using kiv::host::ModuleLibrary;
 
 // <bundle>.vst3/Contents/<architecture>/<name><suffix>: x86_64-linux/qeb_cc_lissor.so on Linux,
 // x86_64-win/qeb_cc_lissor.vst3 on Windows.
-const fs::path kModule = KIV_MODULE_PATH;
+const fs::path kModule = kiv::test::moduleUnderTest();
 const fs::path kContents = kModule.parent_path().parent_path();
 const fs::path kBundle = kContents.parent_path();
 

@@ -1,7 +1,7 @@
 # Fails unless the Windows module's export table names exactly ExitDll, GetPluginFactory and InitDll,
 # undecorated, and every library it imports is one of Windows' own (the C and C++ runtimes and winpthread
 # are linked in, so no lib*.dll of mingw's may appear). Arguments: -DOBJDUMP=<objdump> -DMODULE=<file>
-# [-DEXPORTS=<expected names, ;-separated, sorted>]; without EXPORTS only the imports are checked.
+# [-DEXPORTS=<the expected names, comma-separated, sorted>]; without EXPORTS only the imports are checked.
 execute_process(COMMAND ${OBJDUMP} -p ${MODULE} OUTPUT_VARIABLE _out RESULT_VARIABLE _rc)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} failed on ${MODULE}")
@@ -24,7 +24,8 @@ if(DEFINED EXPORTS)
   list(TRANSFORM _entries REPLACE "^\\[ *[0-9]+\\] " "")
   list(SORT _entries)
   message(STATUS "exports: ${_entries}")
-  if(NOT "${_entries}" STREQUAL "${EXPORTS}")
-    message(FATAL_ERROR "unexpected exports of ${MODULE}: ${_entries} (expected ${EXPORTS})")
+  string(REPLACE "," ";" _expected "${EXPORTS}")
+  if(NOT "${_entries}" STREQUAL "${_expected}")
+    message(FATAL_ERROR "unexpected exports of ${MODULE}: ${_entries} (expected ${_expected})")
   endif()
 endif()

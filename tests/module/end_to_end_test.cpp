@@ -4,6 +4,7 @@
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
 #include "host/process_block.h"
+#include "module_under_test.h"
 
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -58,7 +59,7 @@ class Session
 {
 public:
     explicit Session(int32 blockSize, double tempo = 120.0)
-        : module(KIV_MODULE_PATH), blockSize(blockSize), tempo(tempo)
+        : module(kiv::test::moduleUnderTest()), blockSize(blockSize), tempo(tempo)
     {
         if (!module.ok())
             return;

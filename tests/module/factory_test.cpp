@@ -1,5 +1,7 @@
 // The built module's class factory, read and used through its interfaces after the module is loaded.
+#include "class_id_bytes.h"
 #include "host/plugin_module.h"
+#include "module_under_test.h"
 #include "product/cc_lissor_ids.h"
 
 #include "pluginterfaces/base/ipluginbase.h"
@@ -19,6 +21,7 @@ namespace
 
 using namespace Steinberg;
 
+// The 16 bytes as hosts of this system store them in projects.
 std::string hex(const TUID cid)
 {
     static const char* digits = "0123456789ABCDEF";
@@ -32,6 +35,14 @@ std::string hex(const TUID cid)
     return text;
 }
 
+// The class id as the SDK writes an FUID, the same text on every system (moduleinfo.json's form).
+std::string fuidText(const TUID cid)
+{
+    char8 text[33] = {};
+    FUID::fromTUID(cid).toString(text);
+    return text;
+}
+
 std::string text(const char8* field, size_t size)
 {
     return std::string(field, strnlen(field, size));
@@ -40,7 +51,10 @@ std::string text(const char8* field, size_t size)
 class FactoryTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { module = std::make_unique<kiv::host::PluginModule>(KIV_MODULE_PATH); }
+    static void SetUpTestSuite()
+    {
+        module = std::make_unique<kiv::host::PluginModule>(kiv::test::moduleUnderTest());
+    }
     static void TearDownTestSuite() { module.reset(); }
 
     void SetUp() override
@@ -89,6 +103,18 @@ const ClassRow kClassTable[] = {
     {"C99A0C1DD4A24B469E0BBBB2A47DCCB1", "Component Controller Class", "qeb CC Lissor Controller", 0, ""},
 };
 
+TEST_F(FactoryTest, ClassIdsHaveThisSystemsByteOrder)
+{
+    const char* const bytes[] = {kiv::test::kProcessorIdBytes, kiv::test::kControllerIdBytes};
+    for (int32 i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(kClassTable[i].name);
+        PClassInfo info{};
+        ASSERT_EQ(factory->getClassInfo(i, &info), kResultOk);
+        EXPECT_EQ(hex(info.cid), bytes[i]);
+    }
+}
+
 TEST_F(FactoryTest, ClassInfosAreExactlyTheTable)
 {
     ASSERT_EQ(factory->countClasses(), 2);
@@ -101,7 +127,7 @@ TEST_F(FactoryTest, ClassInfosAreExactlyTheTable)
         PClassInfo info;
         std::memset(static_cast<void*>(&info), 0x5A, sizeof info);
         ASSERT_EQ(factory->getClassInfo(i, &info), kResultOk);
-        EXPECT_EQ(hex(info.cid), row.cid);
+        EXPECT_EQ(fuidText(info.cid), row.cid);
         EXPECT_EQ(info.cardinality, PClassInfo::kManyInstances);
         EXPECT_EQ(text(info.category, sizeof info.category), row.category);
         EXPECT_EQ(text(info.name, sizeof info.name), row.name);
@@ -109,7 +135,7 @@ TEST_F(FactoryTest, ClassInfosAreExactlyTheTable)
         PClassInfo2 info2;
         std::memset(static_cast<void*>(&info2), 0x5A, sizeof info2);
         ASSERT_EQ(f2->getClassInfo2(i, &info2), kResultOk);
-        EXPECT_EQ(hex(info2.cid), row.cid);
+        EXPECT_EQ(fuidText(info2.cid), row.cid);
         EXPECT_EQ(info2.cardinality, 0x7FFFFFFF);
         EXPECT_EQ(text(info2.category, sizeof info2.category), row.category);
         EXPECT_EQ(text(info2.name, sizeof info2.name), row.name);

@@ -1,5 +1,6 @@
 // The built module's Linux entry: a host may hand ModuleEntry no handle.
 #include "host/module_library.h"
+#include "module_under_test.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace
 
 TEST(ModuleEntryLinuxTest, ANullHandleIsAccepted)
 {
-    kiv::host::ModuleLibrary library(KIV_MODULE_PATH);
+    kiv::host::ModuleLibrary library(kiv::test::moduleUnderTest());
     ASSERT_TRUE(library.ok()) << library.error();
     auto entry = reinterpret_cast<bool (*)(void*)>(library.symbol("ModuleEntry"));
     ASSERT_NE(entry, nullptr);

@@ -2,6 +2,7 @@
 #include "host/module_library.h"
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
+#include "module_under_test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
         ASSERT_NE(library.symbol(ModuleLibrary::kExitName), nullptr);
     }
 
-    ModuleLibrary library{KIV_MODULE_PATH};
+    ModuleLibrary library{kiv::test::moduleUnderTest()};
 };
 
 TEST_F(ModuleEntryTest, EntriesAndExitsBalanceAndAnExtraExitAnswersFalse)
@@ -48,7 +49,7 @@ TEST(ModuleReloadTest, LoadingAgainInOneProcessWorks)
     for (int load = 0; load < 3; ++load)
     {
         SCOPED_TRACE(load);
-        kiv::host::PluginModule module(KIV_MODULE_PATH);
+        kiv::host::PluginModule module(kiv::test::moduleUnderTest());
         ASSERT_TRUE(module.ok()) << module.error();
         kiv::host::PluginInstance instance(module.factory());
         EXPECT_TRUE(instance.ok()) << instance.error();

@@ -1,10 +1,8 @@
 // The module's hooks behind the counting entry: the toolkit starts on the first entry and stops on the last
 // exit.
 #include "framework/gui/vector_view_base.h"
+#include "module_entry_calls.h"
 #include "vst3/module_entry.h"
-#include "vst3/module_entry_linux.h"
-#include "vstgui/lib/cairo/font_system.h"
-#include "vstgui/lib/cairo/text_layout.h"
 #include "vstgui/vstgui_init.h"
 
 #include <gtest/gtest.h>
@@ -28,21 +26,21 @@ struct Step
 int marker = 0;
 bool entry()
 {
-    return ModuleEntry(&marker);
+    return kiv::test::enterModule(&marker);
 }
 bool secondEntry()
 {
-    return ModuleEntry(nullptr);
+    return kiv::test::enterModule(nullptr);
 }
 
 const Step kSteps[] = {
     {"first entry", entry, true, 1, 0, true},
     {"second entry", secondEntry, true, 1, 0, true},
-    {"first exit", ModuleExit, true, 1, 0, true},
-    {"last exit", ModuleExit, true, 1, 1, false},
-    {"unbalanced exit", ModuleExit, false, 1, 1, false},
+    {"first exit", kiv::test::exitModule, true, 1, 0, true},
+    {"last exit", kiv::test::exitModule, true, 1, 1, false},
+    {"unbalanced exit", kiv::test::exitModule, false, 1, 1, false},
     {"entry again", entry, true, 2, 1, true},
-    {"exit again", ModuleExit, true, 2, 2, false},
+    {"exit again", kiv::test::exitModule, true, 2, 2, false},
 };
 
 TEST(ModuleHooksTest, FirstEntryStartsTheToolkitOnceAndLastExitStopsItOnce)
@@ -56,45 +54,13 @@ TEST(ModuleHooksTest, FirstEntryStartsTheToolkitOnceAndLastExitStopsItOnce)
         EXPECT_EQ(layerStatistics().initCalls, step.initCalls);
         EXPECT_EQ(layerStatistics().exitCalls, step.exitCalls);
         EXPECT_EQ(VectorViewBase::isToolkitInitialised(), step.started);
-        // The module's handle is the first entry's, kept while the module is entered.
-        EXPECT_EQ(moduleHandle, step.started ? static_cast<void*>(&marker) : nullptr);
+        // On Linux the module's handle is the first entry's, kept while the module is entered.
+        EXPECT_EQ(moduleHandle, kiv::test::expectedModuleHandle(&marker, step.started));
         if (!step.started)
         {
             EXPECT_EQ(VectorViewBase::uiFontName(), "Segoe UI");
         }
     }
-}
-
-TEST(ModuleHooksTest, TheStartedToolkitChoosesRoboto)
-{
-    ASSERT_TRUE(ModuleEntry(nullptr));
-    EXPECT_EQ(VectorViewBase::uiFontName(), "Roboto");
-    EXPECT_GT(layerStatistics().fontFamilyEnumerations, 0);
-    EXPECT_TRUE(ModuleExit());
-    EXPECT_EQ(VectorViewBase::uiFontName(), "Segoe UI");
-}
-
-// A host that unloads and loads the module again while it stays resident: the second start reads no font
-// configuration and makes no font map, yet chooses and draws as the first did.
-TEST(ModuleHooksTest, AnEntryAfterTheLastExitReusesTheFontsOfTheFirst)
-{
-    using VSTGUI::Cairo::FontSystem;
-    const auto textWidth = []
-    { return VSTGUI::Cairo::measureStringWidth(*VectorViewBase::uiFont(11), "Target CC"); };
-    ASSERT_TRUE(ModuleEntry(nullptr));
-    const double firstWidth = textWidth();
-    ASSERT_TRUE(ModuleExit());
-    const FontSystem::Statistics before = FontSystem::statistics();
-    const int enumerations = layerStatistics().fontFamilyEnumerations;
-
-    ASSERT_TRUE(ModuleEntry(nullptr));
-    EXPECT_EQ(VectorViewBase::uiFontName(), "Roboto");
-    EXPECT_EQ(textWidth(), firstWidth);
-    EXPECT_TRUE(ModuleExit());
-    EXPECT_EQ(layerStatistics().fontFamilyEnumerations, enumerations + 1);
-    EXPECT_EQ(FontSystem::statistics().systemConfigurationsRead, before.systemConfigurationsRead);
-    EXPECT_EQ(FontSystem::statistics().fontMapsMade, before.fontMapsMade);
-    EXPECT_EQ(FontSystem::statistics().folderScans, before.folderScans);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The body shared by the picture programs.
 #include "snapshot_program.h"
 
+#include "vstgui/lib/offscreen/offscreen_draw_context.h"
+
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -8,6 +10,15 @@
 
 namespace kiv::gui::snapshots
 {
+
+namespace
+{
+bool offscreenDrawingWorks()
+{
+    VSTGUI::OffscreenImage probe(1, 1);
+    return VSTGUI::createOffscreenDrawContext(probe) != nullptr;
+}
+} // namespace
 
 int runSnapshotProgram(int argc, char** argv, const std::string& program, const std::string& description,
                        const std::function<std::vector<Snapshot>()>& render)
@@ -22,6 +33,11 @@ int runSnapshotProgram(int argc, char** argv, const std::string& program, const 
     if (error)
     {
         std::cerr << program << ": cannot make " << outdir << ": " << error.message() << "\n";
+        return 1;
+    }
+    if (!offscreenDrawingWorks())
+    {
+        std::cerr << program << ": cannot draw offscreen here (Direct2D under Wine needs an X display)\n";
         return 1;
     }
     const std::string family = startToolkitForSnapshots();

@@ -38,15 +38,12 @@ nlohmann::ordered_json subCategories(const std::string& joined)
 
 } // namespace
 
+// The SDK's text of an FUID: its four words in hex, the same on every system whatever the byte order the
+// system stores them in, so one moduleinfo.json serves a bundle that holds several systems' modules.
 std::string cidText(const Steinberg::TUID cid)
 {
-    std::string text;
-    char hex[3];
-    for (int i = 0; i < 16; ++i)
-    {
-        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(cid[i]));
-        text += hex;
-    }
+    Steinberg::char8 text[33] = {};
+    Steinberg::FUID::fromTUID(cid).toString(text);
     return text;
 }
 

@@ -1,5 +1,6 @@
 // vstgui_snapshots: writes the layer's test picture at zoom 1, 1.5 and 2 as PNG files into a folder.
 #include "snapshot_scene.h"
+#include "vstgui/lib/offscreen/offscreen_draw_context.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,12 @@ int main(int argc, char** argv)
     const std::string resources = argc > 2 ? argv[2] : VSTGUI_SNAPSHOT_RESOURCES;
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
+    VSTGUI::OffscreenImage probe(1, 1);
+    if (!VSTGUI::createOffscreenDrawContext(probe))
+    {
+        std::fprintf(stderr, "cannot draw offscreen here (Direct2D under Wine needs an X display)\n");
+        return 1;
+    }
     if (!vstgui_snapshots::startLayerWithFonts(resources))
     {
         std::fprintf(stderr, "Roboto was not found in %s/Fonts\n", resources.c_str());

@@ -1,5 +1,5 @@
 // The Linux entry's exports, called as a Linux host calls them.
-#include "module_entry_fixture.h"
+#include "module_entry_calls.h"
 
 #include "vst3/module_entry_linux.h"
 
@@ -14,6 +14,11 @@ bool enterModule(void* handle)
 bool exitModule()
 {
     return ModuleExit();
+}
+
+void* expectedModuleHandle(void* firstHandle, bool entered)
+{
+    return entered ? firstHandle : nullptr;
 }
 
 } // namespace kiv::test

@@ -1,6 +1,8 @@
 // Made-up start and stop hooks for the module entry, and a fixture that leaves the module after each test.
 #pragma once
 
+#include "module_entry_calls.h"
+
 #include <gtest/gtest.h>
 
 namespace kiv::test
@@ -16,11 +18,6 @@ struct Hooks
     bool stopThrows = false;
 };
 extern Hooks hooks;
-
-// The entry's exports, called as this system's hosts call them (ModuleEntry and ModuleExit on Linux,
-// InitDll and ExitDll on Windows); the handle is what a Linux host hands ModuleEntry.
-bool enterModule(void* handle);
-bool exitModule();
 
 class ModuleEntryUnitTest : public ::testing::Test
 {

@@ -6,7 +6,7 @@
 #include "vstgui/vstgui_init.h"
 #include "vstgui/win32/win32_factory.h"
 
-#include <dwrite.h>
+#include "dwrite_system_fonts.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -51,24 +51,6 @@ bool enumerates(const std::string& family)
             return true;
         });
     return found;
-}
-
-/** Whether DirectWrite's own system collection knows the family (under Wine: the host's fonts). */
-bool systemHas(const wchar_t* family)
-{
-    IDWriteFactory* factory = nullptr;
-    IDWriteFontCollection* system = nullptr;
-    UINT32 index = 0;
-    BOOL exists = FALSE;
-    if (SUCCEEDED(DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
-                                      reinterpret_cast<IUnknown**>(&factory))) &&
-        SUCCEEDED(factory->GetSystemFontCollection(&system, FALSE)))
-        system->FindFamilyName(family, &index, &exists);
-    if (system)
-        system->Release();
-    if (factory)
-        factory->Release();
-    return exists;
 }
 
 /** Runs the layer for one test, with or without the system's fonts. */
@@ -159,7 +141,7 @@ TEST(VstguiWin32Fonts, AStartAfterAStopForgetsTheResourceFolder)
 // bundle even while the system's fonts are in use.
 TEST(VstguiWin32FontsHiddenHost, RobotoComesFromTheBundleWithTheSystemsFonts)
 {
-    if (systemHas(L"Roboto"))
+    if (kiv::test::systemHasFontFamily(L"Roboto"))
         GTEST_SKIP() << "the system has Roboto; ctest runs this with the host's fonts hidden";
     LayerRun run(true);
     EXPECT_FALSE(enumerates("Roboto"));

@@ -1,0 +1,145 @@
+// Toolkit tests on Windows: the resource search of a module loaded from a bundle layout (GetModuleFileNameW),
+// under paths with spaces and characters beyond ASCII, and the UI family chosen from what the search found.
+#include "dwrite_system_fonts.h"
+#include "gui_toolkit_fixture.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace
+{
+
+using namespace kiv::gui::test;
+
+std::wstring wide(const std::string& utf8)
+{
+    std::wstring text(utf8.size(), L'\0');
+    text.resize(static_cast<size_t>(MultiByteToWideChar(
+        CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::string utf8(const std::wstring& text)
+{
+    std::string bytes(text.size() * 4, '\0');
+    bytes.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(),
+                                                         static_cast<int>(text.size()), bytes.data(),
+                                                         static_cast<int>(bytes.size()), nullptr, nullptr)));
+    return bytes;
+}
+
+/** The probe module copied into a bundle layout and loaded from there; the test's own copy of the toolkit
+ *  stays apart from the probe's. */
+class ProbeInBundle
+{
+public:
+    /** contents: the bundle's Contents folder; fonts: Roboto into Contents\Resources\Fonts; beside: a
+     *  Resources folder beside the module. */
+    ProbeInBundle(const fs::path& contents, bool fonts, bool beside)
+    {
+        const fs::path architecture = contents / L"x86_64-win";
+        fs::create_directories(architecture);
+        if (fonts)
+        {
+            fs::create_directories(contents / L"Resources" / L"Fonts");
+            fs::copy_file(wide(KIV_GUI_ROBOTO), contents / L"Resources" / L"Fonts" / L"Roboto-Regular.ttf");
+        }
+        if (beside)
+            fs::create_directories(architecture / L"Resources");
+        file = architecture / L"qeb_probe.vst3";
+        fs::copy_file(wide(KIV_GUI_PROBE_MODULE), file);
+        module = LoadLibraryW(file.c_str());
+    }
+    ~ProbeInBundle()
+    {
+        if (module)
+            FreeLibrary(module);
+    }
+    ProbeInBundle(const ProbeInBundle&) = delete;
+    ProbeInBundle& operator=(const ProbeInBundle&) = delete;
+
+    template <typename Function> Function find(const char* name) const
+    {
+        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    }
+    std::string resourcePath() const
+    {
+        return find<const char* (*)(void*)>("kivGuiProbeResourcePath")(module);
+    }
+    /** Starts the probe's toolkit as InitDll does and answers the family it chose. */
+    std::string start(bool systemFonts) const
+    {
+        std::string family =
+            find<const char* (*)(int, void*)>("kivGuiProbeStart")(systemFonts ? 1 : 0, module);
+        find<void (*)()>("kivGuiProbeStop")();
+        return family;
+    }
+
+    fs::path file;
+    HMODULE module{nullptr};
+};
+
+struct LayoutCase
+{
+    const char* name;
+    const wchar_t* bundle;
+    bool fonts;
+    bool beside;
+    const wchar_t* expected; // after the architecture folder
+};
+
+class ResourceSearchWin32 : public Toolkit, public testing::WithParamInterface<LayoutCase>
+{
+};
+
+TEST_P(ResourceSearchWin32, FindsTheBundlesResourcesOrThoseBesideTheModule)
+{
+    const auto& c = GetParam();
+    const fs::path contents = tempDir() / c.bundle / L"Contents";
+    ProbeInBundle probe(contents, c.fonts, c.beside);
+    ASSERT_NE(probe.module, nullptr) << GetLastError();
+    // The path is the module's folder and the candidate as they are, not normalised, in UTF-8.
+    const std::wstring folder = probe.file.parent_path().wstring();
+    EXPECT_EQ(probe.resourcePath(), utf8(folder + L"\\" + c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ResourceSearchWin32,
+    testing::Values(LayoutCase{"BundleWithFonts", L"B.vst3", true, false, L"..\\Resources\\"},
+                    LayoutCase{"FontsWinOverBeside", L"B.vst3", true, true, L"..\\Resources\\"},
+                    LayoutCase{"ResourcesBesideTheModule", L"B.vst3", false, true, L"Resources\\"},
+                    LayoutCase{"NoResourcesAtAll", L"B.vst3", false, false, L"Resources\\"},
+                    LayoutCase{"SpacesAndUmlauts", L"Common Files\\VST3\\Pr\u00fcf Plug.vst3", true, false,
+                               L"..\\Resources\\"},
+                    LayoutCase{"BeyondLatin", L"\u30d7\u30e9\u30b0 \u0416.vst3", true, false,
+                               L"..\\Resources\\"}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+// Wine's system fonts are the Linux host's, Roboto among them; ctest also runs these with them hidden.
+class FamilyFromTheBundle : public Toolkit
+{
+protected:
+    void SetUp() override
+    {
+        Toolkit::SetUp();
+        if (kiv::test::systemHasFontFamily(L"Roboto"))
+            GTEST_SKIP() << "the system has Roboto; ctest runs this with the host's fonts hidden";
+    }
+};
+
+TEST_F(FamilyFromTheBundle, RobotoFromTheBundlesFontsWithTheSystemsFonts)
+{
+    ProbeInBundle probe(tempDir() / L"Pr\u00fcf Plug.vst3" / L"Contents", true, false);
+    ASSERT_NE(probe.module, nullptr);
+    EXPECT_EQ(probe.start(true), "Roboto");
+}
+
+TEST_F(FamilyFromTheBundle, SegoeUiWhenTheBundleHasNoFonts)
+{
+    ProbeInBundle probe(tempDir() / L"Pr\u00fcf Plug.vst3" / L"Contents", false, true);
+    ASSERT_NE(probe.module, nullptr);
+    EXPECT_EQ(probe.start(true), "Segoe UI");
+}
+
+} // namespace

@@ -57,6 +57,38 @@ TEST(SmootherGolden, StreamExercisesSlowRampsAndFastGlides)
     EXPECT_GE(golden().scenario.cues.size(), 5000u);
 }
 
+// FNV-1a over every field of every expected event, so that a system whose reference differs shows.
+uint64_t digest(const std::vector<Emitted>& events)
+{
+    uint64_t hash = 0xCBF29CE484222325ull;
+    const auto mix = [&hash](uint64_t value, int bytes)
+    {
+        for (int i = 0; i < bytes; ++i)
+        {
+            hash ^= (value >> (8 * i)) & 0xFF;
+            hash *= 0x100000001B3ull;
+        }
+    };
+    for (const Emitted& e : events)
+    {
+        mix(static_cast<uint64_t>(e.at), 8);
+        mix(static_cast<uint64_t>(e.kind), 1);
+        mix(e.channel, 1);
+        mix(e.data1, 2);
+        mix(e.value, 2);
+    }
+    return hash;
+}
+
+// The stream and the reference's answer are the same on Linux and on Windows, so the block renderings
+// below, held to the reference on each system, send the same events at the same positions on both.
+TEST(SmootherGolden, TheReferenceIsTheSameOnEverySystem)
+{
+    EXPECT_EQ(golden().scenario.cues.size(), 6967u);
+    EXPECT_EQ(golden().expected.size(), 14712u);
+    EXPECT_EQ(digest(golden().expected), 14448916453975927787ull);
+}
+
 struct BlockPlan
 {
     const char* name;

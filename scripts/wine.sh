@@ -48,6 +48,14 @@ start_server() { # <persistence option>
   fi
 }
 
+# A server still lingering after a build step started its system programs with that step's display (often
+# none), and Direct2D then has no X display to draw on: `start` and `with` begin with a fresh one.
+restart_server() { # <persistence option>
+  "$wineserver" -k >/dev/null 2>&1 9>&- || true
+  "$wineserver" -w 9>&- || true
+  start_server "$1"
+}
+
 make_prefix() {
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
@@ -81,7 +89,7 @@ case "$command" in
   start)
     lock
     prepare
-    start_server -p
+    restart_server -p
     unlock
     ;;
   stop)
@@ -91,7 +99,7 @@ case "$command" in
   with)
     lock
     prepare
-    start_server -p
+    restart_server -p
     unlock
     status=0
     "$@" || status=$?

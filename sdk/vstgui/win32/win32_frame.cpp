@@ -284,7 +284,8 @@ LRESULT Frame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSKEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        if (handleKey(message == WM_KEYDOWN || message == WM_SYSKEYDOWN, wParam, lParam))
+        if (handleKey(message == WM_KEYDOWN || message == WM_SYSKEYDOWN,
+                      message == WM_SYSKEYDOWN || message == WM_SYSKEYUP, wParam, lParam))
             return 0;
         break;
     case WM_GETDLGCODE:
@@ -508,7 +509,7 @@ void Frame::handleCaptureLost(HWND newOwner)
     callback->platformOnEvent(cancel);
 }
 
-bool Frame::handleKey(bool press, WPARAM wParam, LPARAM lParam)
+bool Frame::handleKey(bool press, bool withAlt, WPARAM wParam, LPARAM lParam)
 {
     const auto vk = static_cast<uint32_t>(wParam & 0xff);
     const bool extended = (lParam & (1 << 24)) != 0;
@@ -523,14 +524,16 @@ bool Frame::handleKey(bool press, WPARAM wParam, LPARAM lParam)
         // The host's loop translated the key before dispatching it: its character is queued next.
         MSG typed;
         char32_t character = 0;
-        if (PeekMessageW(&typed, window, WM_CHAR, WM_CHAR, PM_REMOVE) != 0 ||
-            PeekMessageW(&typed, window, WM_SYSCHAR, WM_SYSCHAR, PM_REMOVE) != 0)
+        // With Alt the character stays queued: it is the host's menu key when the editor leaves the key
+        // alone.
+        const UINT typedMessage = withAlt ? WM_SYSCHAR : WM_CHAR;
+        if (PeekMessageW(&typed, window, typedMessage, typedMessage, withAlt ? PM_NOREMOVE : PM_REMOVE) != 0)
         {
             character = static_cast<char32_t>(typed.wParam & 0xffff);
             // A character beyond the basic plane comes as two halves.
             MSG low;
-            if (character >= 0xd800 && character < 0xdc00 &&
-                PeekMessageW(&low, window, typed.message, typed.message, PM_REMOVE) != 0)
+            if (!withAlt && character >= 0xd800 && character < 0xdc00 &&
+                PeekMessageW(&low, window, WM_CHAR, WM_CHAR, PM_REMOVE) != 0)
                 character = 0x10000 + ((character - 0xd800) << 10) + ((low.wParam & 0xffff) - 0xdc00);
         }
         // Without a translation, and with Control (which types control codes), the key's own character.

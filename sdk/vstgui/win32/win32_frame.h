@@ -52,7 +52,7 @@ private:
     void handleMove(WPARAM wParam, LPARAM lParam);
     void handleLeave();
     bool handleWheel(bool horizontal, WPARAM wParam, LPARAM lParam);
-    bool handleKey(bool press, WPARAM wParam, LPARAM lParam);
+    bool handleKey(bool press, bool withAlt, WPARAM wParam, LPARAM lParam);
     void handleCaptureLost(HWND newOwner);
 
     bool pointerInClient() const;

@@ -426,7 +426,7 @@ TEST_F(MenuTest, DrawsPanelCheckMarkHighlightAndGreyedLine)
         auto* popup = show(CPoint(40, 30));
         mouse(EventType::MouseMove, popup->getEntryRect(1).getCenter());
         const OffscreenImage image = renderFrame(*frame);
-        if (const char* dir = std::getenv("VSTGUI_X11_SNAPSHOT_DIR"))
+        if (const char* dir = std::getenv("VSTGUI_MENU_SNAPSHOT_DIR"))
             image.writePng(std::string(dir) + "/menu_zoom" + std::to_string(int(zoom)) + ".png");
 
         const CRect panel = popup->getPanelRect();

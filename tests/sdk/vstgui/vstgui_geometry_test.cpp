@@ -1,4 +1,5 @@
-// Tests of the layer's value types: rectangles, transformations, colours and shared pointers.
+// Tests of the layer's value types: rectangles, transformations, the pixel snap, colours and shared pointers.
+#include "vstgui/lib/pixel_alignment.h"
 #include "vstgui/vstgui.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,30 @@ TEST(VstguiTransform, ProductAppliesTheRightOperandFirst)
     CGraphicsTransform().rotate(90).transform(r);
     EXPECT_NEAR(r.left, -1, 1e-12);
     EXPECT_NEAR(r.bottom, 1, 1e-12);
+}
+
+TEST(VstguiPixelAlignment, FillsSnapToWholePixelsAndOddStrokesToPixelCentres)
+{
+    struct Case
+    {
+        CPoint in;
+        double strokeWidth;
+        CPoint out;
+    };
+    const Case cases[] = {
+        {{2.4, 3.6}, 0., {2., 4.}},     // a fill rounds to the nearest pixel edge
+        {{2.4, 3.6}, 1., {2.5, 3.5}},   // a one-pixel line runs through pixel centres
+        {{2.9, -0.2}, 1., {2.5, -0.5}}, // centres are taken below the point, also where it is negative
+        {{2.4, 3.6}, 2., {2., 4.}},     // an even width covers whole pixels from an edge
+        {{2.4, 3.6}, -3., {2.5, 3.5}},  // a width's sign (a mirroring transform) does not matter
+        {{2.4, 3.6}, 1.4, {2.5, 3.5}},  // widths are taken to the nearest whole pixel
+        {{2.4, 3.6}, 0.4, {2., 4.}},    // a hairline under half a pixel counts as even
+    };
+    for (const auto& c : cases)
+    {
+        const CPoint q = alignToDevicePixels(c.in, c.strokeWidth);
+        EXPECT_EQ(q, c.out) << c.in.x << "," << c.in.y << " width " << c.strokeWidth;
+    }
 }
 
 class Counted : public ReferenceCounted

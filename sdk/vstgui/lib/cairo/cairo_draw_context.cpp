@@ -4,6 +4,8 @@
 
 #include "text_layout.h"
 
+#include "../pixel_alignment.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -48,16 +50,16 @@ public:
         double x = p.x;
         double y = p.y;
         cairo_user_to_device(cr, &x, &y);
-        bool half = false;
+        double width = 0.;
         if (forStroke)
         {
-            double w = context.getCurrentState().frameWidth;
+            width = context.getCurrentState().frameWidth;
             double wy = 0.;
-            cairo_user_to_device_distance(cr, &w, &wy);
-            half = static_cast<long>(std::lround(std::fabs(w))) % 2 == 1;
+            cairo_user_to_device_distance(cr, &width, &wy);
         }
-        x = half ? std::floor(x) + 0.5 : std::round(x);
-        y = half ? std::floor(y) + 0.5 : std::round(y);
+        const CPoint q = alignToDevicePixels({x, y}, width);
+        x = q.x;
+        y = q.y;
         cairo_device_to_user(cr, &x, &y);
         return {x, y};
     }

@@ -6,6 +6,8 @@
 #include "path_geometry.h"
 #include "text_format.h"
 
+#include "../pixel_alignment.h"
+
 #include <d2d1.h>
 #include <dwrite.h>
 
@@ -96,14 +98,8 @@ public:
             return p;
         CPoint q(p);
         device.transform(q);
-        bool half = false;
-        if (forStroke)
-        {
-            const double w = context.getCurrentState().frameWidth * device.m11;
-            half = static_cast<long>(std::lround(std::fabs(w))) % 2 == 1;
-        }
-        q.x = half ? std::floor(q.x) + 0.5 : std::round(q.x);
-        q.y = half ? std::floor(q.y) + 0.5 : std::round(q.y);
+        const double width = forStroke ? context.getCurrentState().frameWidth * device.m11 : 0.;
+        q = alignToDevicePixels(q, width);
         return device.inverse().transform(q);
     }
 

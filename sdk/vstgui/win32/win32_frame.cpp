@@ -369,27 +369,19 @@ void Frame::handleButton(MouseButton button, bool press, WPARAM wParam, LPARAM l
         if (GetCapture() != window)
             SetCapture(window);
         capturing = true;
-        const int doubleClickWidth = GetSystemMetrics(SM_CXDOUBLECLK) / 2;
-        const int doubleClickHeight = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-        const bool again =
-            button == lastPressButton &&
-            static_cast<uint32_t>(time - static_cast<uint32_t>(lastPressTime)) <= GetDoubleClickTime() &&
-            std::abs(where.x - lastPressPosition.x) <= doubleClickWidth &&
-            std::abs(where.y - lastPressPosition.y) <= doubleClickHeight;
-        clickCount = again ? clickCount + 1 : 1;
-        lastPressButton = button;
-        lastPressTime = static_cast<LONG>(time);
-        lastPressPosition = where;
+        const ClickCounter::Limits limits{static_cast<uint32_t>(GetDoubleClickTime()),
+                                          static_cast<double>(GetSystemMetrics(SM_CXDOUBLECLK) / 2),
+                                          static_cast<double>(GetSystemMetrics(SM_CYDOUBLECLK) / 2)};
         MouseDownEvent down(where, MouseEventButtonState(button));
         down.modifiers = modifiers;
-        down.clickCount = clickCount;
+        down.clickCount = clicks.press(button, static_cast<uint32_t>(time), where, limits);
         down.timestamp = time;
         callback->platformOnEvent(down);
         return;
     }
     MouseUpEvent up(where, MouseEventButtonState(button));
     up.modifiers = modifiers;
-    up.clickCount = clickCount;
+    up.clickCount = clicks.count();
     up.timestamp = time;
     callback->platformOnEvent(up);
     if (!*alive_ || window == nullptr)

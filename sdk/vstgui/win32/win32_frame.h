@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../lib/events.h"
+#include "../lib/platform/click_counter.h"
 #include "../lib/platform/iplatformframe.h"
 #include "dc_render_target.h"
 #include "window_timer_scheduler.h"
@@ -72,10 +73,7 @@ private:
     bool pointerInside{false};
     CPoint lastMove{-1., -1.};
     MouseEventButtonState lastMoveButtons;
-    LONG lastPressTime{0};
-    MouseButton lastPressButton{MouseButton::None};
-    CPoint lastPressPosition;
-    uint32_t clickCount{0};
+    ClickCounter clicks;
     // The character each held key typed when pressed, for its release.
     std::array<char32_t, 256> keyCharacters{};
 };

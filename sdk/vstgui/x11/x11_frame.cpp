@@ -26,8 +26,8 @@ namespace VSTGUI::X11
 
 namespace
 {
-constexpr uint32_t kDoubleClickTimeMs = 400;
-constexpr double kDoubleClickDistance = 4.;
+// X11 has no system setting for these: 400 ms and 4 pixels either way.
+constexpr ClickCounter::Limits kDoubleClick{400, 4., 4.};
 
 template <typename T> std::unique_ptr<T, decltype(&std::free)> reply(T* raw)
 {
@@ -646,17 +646,9 @@ void Frame::handleButton(const xcb_button_press_event_t& event, bool press)
     {
         // Keys typed after a click go to the editor.
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, event.time);
-        const bool again = event.detail == lastPressButton &&
-                           event.time - lastPressTime <= kDoubleClickTimeMs &&
-                           std::abs(where.x - lastPressPosition.x) <= kDoubleClickDistance &&
-                           std::abs(where.y - lastPressPosition.y) <= kDoubleClickDistance;
-        clickCount = again ? clickCount + 1 : 1;
-        lastPressButton = event.detail;
-        lastPressTime = event.time;
-        lastPressPosition = where;
         MouseDownEvent down(where, MouseEventButtonState(button));
         down.modifiers = modifiers;
-        down.clickCount = clickCount;
+        down.clickCount = clicks.press(button, event.time, where, kDoubleClick);
         down.timestamp = event.time;
         callback->platformOnEvent(down);
     }
@@ -664,7 +656,7 @@ void Frame::handleButton(const xcb_button_press_event_t& event, bool press)
     {
         MouseUpEvent up(where, MouseEventButtonState(button));
         up.modifiers = modifiers;
-        up.clickCount = clickCount;
+        up.clickCount = clicks.count();
         up.timestamp = event.time;
         callback->platformOnEvent(up);
     }

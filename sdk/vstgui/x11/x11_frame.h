@@ -2,6 +2,7 @@
 // loop.
 #pragma once
 
+#include "../lib/platform/click_counter.h"
 #include "../lib/platform/iplatformframe.h"
 #include "run_loop_timer_scheduler.h"
 
@@ -105,10 +106,7 @@ private:
     EventPtr heldRelease{nullptr, &std::free};
 
     std::bitset<256> keysDown;
-    xcb_timestamp_t lastPressTime{0};
-    uint8_t lastPressButton{0};
-    CPoint lastPressPosition;
-    uint32_t clickCount{0};
+    ClickCounter clicks;
 };
 
 } // namespace VSTGUI::X11

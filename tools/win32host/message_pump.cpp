@@ -1,6 +1,8 @@
 // A host's message loop on Windows that a test steps.
 #include "win32host/message_pump.h"
 
+#include "hostloop/step_until.h"
+
 #include <algorithm>
 
 namespace kiv::win32host
@@ -27,31 +29,19 @@ int MessagePump::step(std::chrono::milliseconds maxWait)
     return dispatched;
 }
 
+// Turns of at most 10 ms, so that the condition is looked at again often.
+constexpr std::chrono::milliseconds kMaxTurn(10);
+
 bool MessagePump::runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + timeout;
-    while (!done())
-    {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0)
-            return done();
-        step(std::min(left, std::chrono::milliseconds(10)));
-    }
-    return true;
+    return hostloop::stepUntil([this](std::chrono::milliseconds wait) { step(wait); }, done, timeout,
+                               kMaxTurn);
 }
 
 void MessagePump::runFor(std::chrono::milliseconds duration)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + duration;
-    for (;;)
-    {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0)
-            return;
-        step(std::min(left, std::chrono::milliseconds(10)));
-    }
+    hostloop::stepUntil([this](std::chrono::milliseconds wait) { step(wait); }, [] { return false; },
+                        duration, kMaxTurn);
 }
 
 bool MessagePump::timerWindowsRemain() const

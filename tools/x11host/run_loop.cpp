@@ -1,6 +1,8 @@
 // A host's Linux run loop that a test steps: file descriptors are polled, timers fire at their deadlines.
 #include "x11host/run_loop.h"
 
+#include "hostloop/step_until.h"
+
 #include <poll.h>
 
 #include <algorithm>
@@ -189,27 +191,15 @@ int RunLoop::step(std::chrono::milliseconds maxWait)
 
 bool RunLoop::runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
-    const auto end = Clock::now() + timeout;
-    while (!done())
-    {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0)
-            return done();
-        step(std::min(left, std::chrono::milliseconds(10)));
-    }
-    return true;
+    return hostloop::stepUntil([this](std::chrono::milliseconds wait) { step(wait); }, done, timeout,
+                               std::chrono::milliseconds(10));
 }
 
 void RunLoop::runFor(std::chrono::milliseconds duration)
 {
-    const auto end = Clock::now() + duration;
-    for (;;)
-    {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0)
-            return;
-        step(left);
-    }
+    // Each turn already wakes for the next timer, so it may wait for all that is left.
+    hostloop::stepUntil([this](std::chrono::milliseconds wait) { step(wait); }, [] { return false; },
+                        duration, std::chrono::milliseconds::max());
 }
 
 } // namespace kiv::x11host

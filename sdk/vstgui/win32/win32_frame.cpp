@@ -87,7 +87,7 @@ Frame::~Frame() noexcept
 
 bool Frame::openWindow(HWND parent, const CRect& pixelSize)
 {
-    size = CRect(0, 0, windowPixelExtent(pixelSize.getWidth()), windowPixelExtent(pixelSize.getHeight()));
+    size = windowPixelRect(pixelSize);
     // The frame's pointer reaches the window procedure with the first message, WM_NCCREATE.
     window = CreateWindowExW(0, frameWindowClassName(), L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
                              0, static_cast<int>(size.getWidth()), static_cast<int>(size.getHeight()), parent,
@@ -163,8 +163,7 @@ bool Frame::setSize(const CRect& newPixelSize)
 {
     if (window == nullptr)
         return false;
-    const CRect newSize(0, 0, windowPixelExtent(newPixelSize.getWidth()),
-                        windowPixelExtent(newPixelSize.getHeight()));
+    const CRect newSize = windowPixelRect(newPixelSize);
     if (newSize == size)
         return true;
     size = newSize;

@@ -171,7 +171,7 @@ bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
     if (visual == nullptr)
         return false;
 
-    size = CRect(0, 0, windowPixelExtent(pixelSize.getWidth()), windowPixelExtent(pixelSize.getHeight()));
+    size = windowPixelRect(pixelSize);
     const xcb_window_t candidate = xcb_generate_id(connection);
     const uint32_t mask = XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK;
     // No background: the server never clears the window, every pixel comes from the back buffer.
@@ -287,8 +287,7 @@ bool Frame::setSize(const CRect& newPixelSize)
 {
     if (window == XCB_WINDOW_NONE)
         return false;
-    const CRect newSize(0, 0, windowPixelExtent(newPixelSize.getWidth()),
-                        windowPixelExtent(newPixelSize.getHeight()));
+    const CRect newSize = windowPixelRect(newPixelSize);
     if (newSize == size)
         return true;
     size = newSize;

@@ -1,5 +1,8 @@
-// The side of a native frame window in whole pixels, as X11, Windows and their drawing surfaces can take it.
+// The sides of a native frame window in whole pixels, as X11, Windows and their drawing surfaces can take
+// them.
 #pragma once
+
+#include "../crect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,13 @@ inline double windowPixelExtent(double length)
     if (!(length >= 1.))
         return 1.;
     return std::min(std::round(length), kMaxWindowPixelExtent);
+}
+
+/** A frame window's own rectangle for a size in pixels: at the origin, each side as windowPixelExtent takes
+ *  it. */
+inline CRect windowPixelRect(const CRect& pixelSize)
+{
+    return CRect(0, 0, windowPixelExtent(pixelSize.getWidth()), windowPixelExtent(pixelSize.getHeight()));
 }
 
 } // namespace VSTGUI

@@ -29,7 +29,7 @@ TEST(ProcessorStress, MapsSentWhileBlocksRunArriveWhole)
     rig.start();
     std::atomic<bool> stop{false};
     std::atomic<uint32_t> lastSent{0};
-    long refused = 0;
+    long sent = 0, refused = 0;
 
     std::thread sender(
         [&]
@@ -41,6 +41,7 @@ TEST(ProcessorStress, MapsSentWhileBlocksRunArriveWhole)
                     lastSent = g;
                 else
                     ++refused;
+                ++sent;
                 ++g;
             }
         });
@@ -76,11 +77,19 @@ TEST(ProcessorStress, MapsSentWhileBlocksRunArriveWhole)
     EXPECT_EQ(map.liveRow(0).source, static_cast<int16_t>(lastSent.load() % 130));
     EXPECT_EQ(map.liveCount(), 16 * (1 + (lastSent.load() % 130) % 8));
     EXPECT_EQ(torn, 0);
-    EXPECT_EQ(refused, 0) << "every map sent was installed";
     EXPECT_GT(blocks, 0);
     EXPECT_GT(changes, 1);
-    std::printf("blocks %ld, map changes seen %ld, maps sent %u, refused %ld\n", blocks, changes,
-                lastSent.load(), refused);
+
+    // A send is refused only when the audio thread stays inside its copy through all the retries (over
+    // 12 ms), which takes the system stopping that thread mid-copy: rare, never the rule. A hand-over
+    // left stuck would refuse nearly every later send, and the quiet one below.
+    EXPECT_LE(refused * 10, sent) << "refused " << refused << " of " << sent;
+    ASSERT_EQ(rig.sendMap(generationRows(7)), kResultOk) << "the hand-over is free once blocks stop";
+    rig.run(64);
+    EXPECT_EQ(map.liveRow(0).source, 7);
+    EXPECT_EQ(map.liveCount(), 16 * 8);
+    std::printf("blocks %ld, map changes seen %ld, maps sent %ld, refused %ld\n", blocks, changes, sent,
+                refused);
 }
 
 } // namespace

@@ -66,9 +66,19 @@ make_prefix() {
     [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]
 }
 
+# A path that may be wiped to make a prefix: missing, an empty folder, or a prefix (half made, perhaps).
+may_become_prefix() {
+  [ ! -e "$WINEPREFIX" ] ||
+    { [ -d "$WINEPREFIX" ] && { [ -z "$(ls -A "$WINEPREFIX")" ] || [ -d "$WINEPREFIX/dosdevices" ]; }; }
+}
+
 # Called with the lock held.
 prepare() {
   [ -e "$ready" ] && return 0
+  if ! may_become_prefix; then
+    echo "wine.sh: $WINEPREFIX is neither a Wine prefix nor an empty folder; not touching it" >&2
+    exit 2
+  fi
   echo "wine.sh: making the Wine prefix $WINEPREFIX" >&2
   # A fresh prefix fails now and then ("could not load kernel32.dll"); a second try has always worked.
   if ! make_prefix; then

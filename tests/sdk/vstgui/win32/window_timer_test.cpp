@@ -215,8 +215,8 @@ TEST_F(WindowTimerTest, TwoFramesOnTwoWindowsNeverMix)
     }
     EXPECT_EQ(host.scheduler.count(), 1u);
     EXPECT_EQ(other.scheduler.count(), 1u);
+    EXPECT_TRUE(host.runUntil([&] { return a.fired > 0; }));
     host.runFor(std::chrono::milliseconds(60));
-    EXPECT_GT(a.fired, 0);
     EXPECT_EQ(b.fired, 0) << "one window's messages ran another window's timer";
     // The other frame closes; the first frame's timer goes on.
     other.scheduler.removeAll();

@@ -130,8 +130,9 @@ TEST_F(RunLoopTimerTest, TwoFramesOnTwoLoopsNeverMix)
     }
     EXPECT_EQ(loop.timerCount(), 1u);
     EXPECT_EQ(otherLoop.timerCount(), 1u);
+    // Both are due at once: b would fire in the turn that fires a if the loops mixed.
+    EXPECT_TRUE(loop.runUntil([&] { return a.fired > 0; }));
     loop.runFor(std::chrono::milliseconds(10));
-    EXPECT_GT(a.fired, 0);
     EXPECT_EQ(b.fired, 0) << "stepping one host's loop ran another host's timer";
     first.removeAll();
     second.removeAll();

@@ -6,15 +6,9 @@ if(TARGET kiv_gui)
     ${CMAKE_CURRENT_LIST_DIR}/scale_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/view_size.cpp)
   # The window the editor opens in and the module's own handle differ per system.
-  if(WIN32)
-    target_sources(kiv_gui PRIVATE
-      ${CMAKE_CURRENT_LIST_DIR}/editor_platform_win32.cpp
-      ${CMAKE_CURRENT_LIST_DIR}/module_handle_win32.cpp)
-  else()
-    target_sources(kiv_gui PRIVATE
-      ${CMAKE_CURRENT_LIST_DIR}/editor_platform_linux.cpp
-      ${CMAKE_CURRENT_LIST_DIR}/module_handle_linux.cpp)
-  endif()
+  target_sources(kiv_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/editor_platform_${KIV_SYSTEM}.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/module_handle_${KIV_SYSTEM}.cpp)
   # The view reads and writes the controller's UI scale with the controller's snap rule.
   target_link_libraries(kiv_gui PUBLIC kiv_controller)
 endif()

@@ -24,11 +24,10 @@ tresult writeState(Steinberg::IBStream* stream, uint32_t version, const StateEnt
     for (size_t k = 0; k < count; ++k)
     {
         uint8_t entry[kStateEntryBytes];
-        ByteWriter id(entry, 4);
-        ByteWriter value(entry + 4, 8);
-        id.u32(entries[k].id);
-        value.f64(entries[k].value);
-        if (!id.writeTo(*stream) || !value.writeTo(*stream))
+        ByteWriter fields(entry, sizeof entry);
+        fields.u32(entries[k].id);
+        fields.f64(entries[k].value);
+        if (!fields.writeTo(*stream))
             return kResultFalse;
     }
     return kResultOk;
@@ -50,7 +49,7 @@ StateReadResult readState(Steinberg::IBStream* stream, StateEntry* destination, 
     for (uint32_t k = 0; k < count; ++k)
     {
         uint8_t entry[kStateEntryBytes];
-        if (!ByteReader::readFully(*stream, entry, 4) || !ByteReader::readFully(*stream, entry + 4, 8))
+        if (!ByteReader::readFully(*stream, entry, sizeof entry))
             return {};
         ByteReader fields(entry, sizeof entry);
         const uint32_t id = fields.u32();

@@ -36,7 +36,7 @@ namespace
 size_t boundedLength(const char16_t* text)
 {
     size_t n = 0;
-    while (n < 127 && text[n] != u'\0')
+    while (n < kTitleCapacity - 1 && text[n] != u'\0')
         ++n;
     return n;
 }

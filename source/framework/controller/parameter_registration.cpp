@@ -13,8 +13,6 @@ using Steinberg::Vst::ParameterInfo;
 namespace
 {
 
-constexpr size_t kTitleCapacity = 128; // String128, NUL included
-
 ParameterInfo makeInfo(ParamID id, int32_t stepCount, double defaultValue, Steinberg::int32 flags)
 {
     ParameterInfo info{};

@@ -13,6 +13,9 @@ namespace kiv
 using Steinberg::tresult;
 using Steinberg::Vst::ParameterContainer;
 
+// What a parameter's title or units hold (String128), the closing NUL included.
+constexpr size_t kTitleCapacity = 128;
+
 // A product parameter may not sit in the hidden ranges, nor be the SDK's "no parameter" identifier.
 bool isProductParamId(ParamID id);
 

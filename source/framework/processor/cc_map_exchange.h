@@ -1,6 +1,6 @@
 // The controller map: the live rows the audio thread reads and the staged rows handed over without locks.
 // The catch-slot path (the controller's map, this exchange, the map publisher) serves products that switch
-// pass-through off. CC Lissor keeps it on: its controller sends no map, and here the path stays idle.
+// pass-through off. A product that keeps it on sends no map, and the path stays idle.
 #pragma once
 
 #include "framework/midi_scheme.h"

@@ -16,8 +16,8 @@ packages=(
   fonts-roboto-unhinted
   # tools: command lines, moduleinfo.json, MIDI files
   libcli11-dev nlohmann-json3-dev libportsmf-dev
-  # a display for the window tests
-  xvfb xauth
+  # a display for the window tests, and xdpyinfo to tell whether the caller has one
+  xvfb xauth x11-utils
   # the Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's sources, Wine to run the
   # tests, and Mesa for Wine's drawing on the virtual display
   g++-mingw-w64-x86-64-posix googletest wine64 wine libgl1-mesa-dri

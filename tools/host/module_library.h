@@ -26,8 +26,6 @@ public:
 
     bool ok() const { return library != nullptr; }
     const std::string& error() const { return message; }
-    // The system's handle of the loaded library (dlopen's, or the HMODULE), or null.
-    void* handle() const { return library; }
 
     // The named export, or null.
     void* symbol(const char* name) const;

@@ -63,9 +63,12 @@ if [ "${1:-}" = "--test" ]; then
   for t in "${tests[@]}"; do
     build/release/tests/module/$t --gtest_brief=1
   done
-  for t in "${tests[@]}"; do
-    bash scripts/wine.sh run build/windows/wineprefix build/windows/tests/module/$t.exe --gtest_brief=1 | tr -d '\r'
-  done
+  windows_module_tests() {
+    for t in "${tests[@]}"; do
+      bash scripts/wine.sh run build/windows/wineprefix build/windows/tests/module/$t.exe --gtest_brief=1 | tr -d '\r'
+    done
+  }
+  windows_module_tests
   # ... and installed where Windows hosts look, a folder whose path has spaces.
   bash scripts/wine.sh prepare build/windows/wineprefix
   vst3="build/windows/wineprefix/drive_c/Program Files/Common Files/VST3"
@@ -73,9 +76,7 @@ if [ "${1:-}" = "--test" ]; then
   mkdir -p "$vst3"
   cp -R "$both" "$vst3/"
   export KIV_TEST_BUNDLE="C:\\Program Files\\Common Files\\VST3\\$name.vst3"
-  for t in "${tests[@]}"; do
-    bash scripts/wine.sh run build/windows/wineprefix build/windows/tests/module/$t.exe --gtest_brief=1 | tr -d '\r'
-  done
+  windows_module_tests
   rm -rf "$vst3/$name.vst3"
   echo "bundle.sh: both systems' module tests pass on $both, the Windows ones also installed in C:\\Program Files"
 fi

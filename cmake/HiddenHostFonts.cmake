@@ -15,10 +15,12 @@ function(kiv_add_hidden_host_fonts_test program filter)
          "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>${_folder}/cache</cachedir></fontconfig>\n")
   endif()
   set(_prefix ${_folder}/wineprefix)
-  # The build's emulator runs programs in the build's prefix; this run takes its own.
-  set(_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
-  if(KIV_WINE_PREFIX)
-    list(TRANSFORM _emulator REPLACE "^${KIV_WINE_PREFIX}$" "${_prefix}")
+  # The build's emulator runs programs in the build's prefix; this run takes its own (WINEPREFIX below, for
+  # a plain Wine as emulator).
+  if(KIV_WINE_RUN)
+    set(_emulator ${KIV_WINE_RUN} ${_prefix})
+  else()
+    set(_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
   endif()
   add_test(NAME ${program}.HiddenHostFonts COMMAND ${_emulator} $<TARGET_FILE:${program}> --gtest_filter=${filter})
   set_tests_properties(${program}.HiddenHostFonts PROPERTIES TIMEOUT 300 RESOURCE_LOCK hidden_host_fonts_prefix

@@ -4,5 +4,6 @@ include_guard(GLOBAL)
 
 set(KIV_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "The Wine prefix the Windows programs run in")
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 _kiv_wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    env KIV_WINE=${_kiv_wine} bash ${PROJECT_SOURCE_DIR}/scripts/wine.sh run ${KIV_WINE_PREFIX})
+# The runner without its prefix, for runs that take a prefix of their own.
+set(KIV_WINE_RUN env KIV_WINE=${_kiv_wine} bash ${PROJECT_SOURCE_DIR}/scripts/wine.sh run)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${KIV_WINE_RUN} ${KIV_WINE_PREFIX})

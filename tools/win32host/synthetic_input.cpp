@@ -6,10 +6,12 @@ namespace kiv::win32host
 
 namespace
 {
-// The normalised absolute coordinate (0 to 65535 over the screen) that lands on the pixel.
+// The normalised absolute coordinate (0 to 65535 over the screen) that lands on the pixel. Rounded up, it
+// maps back onto the pixel whether the system truncates coordinate * extent / 65536 or rounds it; rounded to
+// the nearest, a truncating system would land half of the pixels one short.
 LONG normalised(LONG pixel, int screenExtent)
 {
-    return static_cast<LONG>((static_cast<int64_t>(pixel) * 65536 + screenExtent / 2) / screenExtent);
+    return static_cast<LONG>((static_cast<int64_t>(pixel) * 65536 + screenExtent - 1) / screenExtent);
 }
 
 DWORD buttonFlag(int button, bool press)

@@ -11,15 +11,6 @@
 namespace kiv::gui::snapshots
 {
 
-namespace
-{
-bool offscreenDrawingWorks()
-{
-    VSTGUI::OffscreenImage probe(1, 1);
-    return VSTGUI::createOffscreenDrawContext(probe) != nullptr;
-}
-} // namespace
-
 int runSnapshotProgram(int argc, char** argv, const std::string& program, const std::string& description,
                        const std::function<std::vector<Snapshot>()>& render)
 {
@@ -35,7 +26,7 @@ int runSnapshotProgram(int argc, char** argv, const std::string& program, const 
         std::cerr << program << ": cannot make " << outdir << ": " << error.message() << "\n";
         return 1;
     }
-    if (!offscreenDrawingWorks())
+    if (!VSTGUI::offscreenDrawingAvailable())
     {
         std::cerr << program << ": cannot draw offscreen here (Direct2D under Wine needs an X display)\n";
         return 1;

@@ -17,8 +17,7 @@ int main(int argc, char** argv)
     const std::string resources = argc > 2 ? argv[2] : VSTGUI_SNAPSHOT_RESOURCES;
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
-    VSTGUI::OffscreenImage probe(1, 1);
-    if (!VSTGUI::createOffscreenDrawContext(probe))
+    if (!VSTGUI::offscreenDrawingAvailable())
     {
         std::fprintf(stderr, "cannot draw offscreen here (Direct2D under Wine needs an X display)\n");
         return 1;

@@ -14,4 +14,11 @@ namespace VSTGUI
  *  cannot draw (Direct2D under Wine without a display). */
 std::unique_ptr<CDrawContext> createOffscreenDrawContext(OffscreenImage& image);
 
+/** Whether the system can draw offscreen here: programs that only make pictures ask before they start. */
+inline bool offscreenDrawingAvailable()
+{
+    OffscreenImage probe(1, 1);
+    return createOffscreenDrawContext(probe) != nullptr;
+}
+
 } // namespace VSTGUI

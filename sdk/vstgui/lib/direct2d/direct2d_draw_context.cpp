@@ -147,10 +147,10 @@ ID2D1SolidColorBrush* Direct2DDrawContext::brush(const CColor& colour)
     const D2D1_COLOR_F value =
         D2D1::ColorF(static_cast<FLOAT>(colour.normRed()), static_cast<FLOAT>(colour.normGreen()),
                      static_cast<FLOAT>(colour.normBlue()), alpha);
-    if (!solidBrush)
-        target->CreateSolidColorBrush(value, solidBrush.put());
-    else
+    if (solidBrush)
         solidBrush->SetColor(value);
+    else if (FAILED(target->CreateSolidColorBrush(value, solidBrush.put())))
+        solidBrush.reset();
     return solidBrush.get();
 }
 
@@ -171,9 +171,13 @@ ID2D1StrokeStyle* Direct2DDrawContext::strokeStyle()
         capOf(style.getLineCap()), capOf(style.getLineCap()), capOf(style.getLineCap()),
         joinOf(style.getLineJoin()), 10.f, dashes.empty() ? D2D1_DASH_STYLE_SOLID : D2D1_DASH_STYLE_CUSTOM,
         static_cast<FLOAT>(style.getDashPhase()));
-    stroke.reset();
-    factory->CreateStrokeStyle(properties, dashes.empty() ? nullptr : dashes.data(),
-                               static_cast<UINT32>(dashes.size()), stroke.put());
+    // Without a style of its own the line is drawn solid; the next stroke tries again.
+    if (FAILED(factory->CreateStrokeStyle(properties, dashes.empty() ? nullptr : dashes.data(),
+                                          static_cast<UINT32>(dashes.size()), stroke.put())))
+    {
+        stroke.reset();
+        return nullptr;
+    }
     strokeFor = style;
     return stroke.get();
 }
@@ -183,11 +187,17 @@ void Direct2DDrawContext::paint(ID2D1Geometry* geometry, CDrawStyle style)
     if (!geometry)
         return;
     const auto& state = getCurrentState();
+    // Without a brush (the target could not make one) there is nothing to paint with.
     if (style == kDrawFilled || style == kDrawFilledAndStroked)
-        target->FillGeometry(geometry, brush(state.fillColor));
+    {
+        if (auto* fill = brush(state.fillColor))
+            target->FillGeometry(geometry, fill);
+    }
     if (style == kDrawStroked || style == kDrawFilledAndStroked)
-        target->DrawGeometry(geometry, brush(state.frameColor), static_cast<FLOAT>(state.frameWidth),
-                             strokeStyle());
+    {
+        if (auto* frame = brush(state.frameColor))
+            target->DrawGeometry(geometry, frame, static_cast<FLOAT>(state.frameWidth), strokeStyle());
+    }
 }
 
 namespace
@@ -293,13 +303,14 @@ void Direct2DDrawContext::drawString(UTF8StringPtr string, const CPoint& point, 
         target->SetTransform(D2D1::Matrix3x2F::Identity());
     }
     auto layout = createTextLayout(*font, string);
-    if (!layout)
+    auto* colour = brush(state.fontColor);
+    if (!layout || !colour)
         return;
     target->SetTextAntialiasMode(antialias ? D2D1_TEXT_ANTIALIAS_MODE_GRAYSCALE
                                            : D2D1_TEXT_ANTIALIAS_MODE_ALIASED);
     const FLOAT top = static_cast<FLOAT>(origin.y - layoutBaseline(layout.get()));
-    target->DrawTextLayout(D2D1::Point2F(static_cast<FLOAT>(origin.x), top), layout.get(),
-                           brush(state.fontColor), D2D1_DRAW_TEXT_OPTIONS_NO_SNAP);
+    target->DrawTextLayout(D2D1::Point2F(static_cast<FLOAT>(origin.x), top), layout.get(), colour,
+                           D2D1_DRAW_TEXT_OPTIONS_NO_SNAP);
 }
 
 CCoord Direct2DDrawContext::getStringWidth(UTF8StringPtr string)

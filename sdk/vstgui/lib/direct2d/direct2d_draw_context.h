@@ -47,7 +47,9 @@ protected:
 private:
     class DrawBlock;
     void paint(ID2D1Geometry* geometry, CDrawStyle style);
+    /** The one brush, set to the colour under the global alpha; null when the target cannot make it. */
     ID2D1SolidColorBrush* brush(const CColor& colour);
+    /** The current line style's; null (drawn solid) when the factory cannot make it. */
     ID2D1StrokeStyle* strokeStyle();
 
     ComPtr<ID2D1RenderTarget> target;

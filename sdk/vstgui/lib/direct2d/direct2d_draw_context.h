@@ -37,6 +37,8 @@ public:
 
     void beginDraw() override;
     void endDraw() override;
+    /** Between beginDraw and endDraw. */
+    bool isDrawing() const { return drawing; }
     /** What the last EndDraw answered; S_OK (0) before any. */
     int32_t getEndDrawResult() const { return endDrawResult; }
     ID2D1RenderTarget* getRenderTarget() const { return target.get(); }

@@ -7,6 +7,7 @@
 #include "text_format.h"
 
 #include "../pixel_alignment.h"
+#include "../platform/text_measure.h"
 
 #include <d2d1.h>
 #include <dwrite.h>

@@ -34,15 +34,21 @@ bool Win32Factory::getAllFontFamilies(const FontFamilyCallback& callback) const 
     }
 }
 
-void Win32Factory::setResourceBasePath(const std::string& utf8Path) const
+void Win32Factory::setResourceBasePath(const std::string& utf8Path) const noexcept
 {
-    resourceBasePath = utf8Path;
-    if (utf8Path.empty())
-        return;
-    const char last = utf8Path.back();
-    const std::string separator = last == '\\' || last == '/' ? "" : "\\";
-    // A folder without readable fonts adds none; drawing keeps the system's.
-    Direct2D::FontRegistry::instance().addFontFolder(utf8Path + separator + "Fonts\\");
+    try
+    {
+        resourceBasePath = utf8Path;
+        if (utf8Path.empty())
+            return;
+        const char last = utf8Path.back();
+        const std::string separator = last == '\\' || last == '/' ? "" : "\\";
+        Direct2D::FontRegistry::instance().addFontFolder(utf8Path + separator + "Fonts\\");
+    }
+    catch (...)
+    {
+        // A folder without readable fonts, or no memory to read it, adds none; drawing keeps the system's.
+    }
 }
 
 namespace Detail

@@ -20,7 +20,7 @@ public:
 
     /** utf8Path: a folder whose "Fonts" subfolder's font files become available to drawing and to the
      *  enumeration. Spaces and characters beyond ASCII are fine. */
-    void setResourceBasePath(const std::string& utf8Path) const;
+    void setResourceBasePath(const std::string& utf8Path) const noexcept;
     const std::string& getResourceBasePath() const noexcept { return resourceBasePath; }
 
 private:

@@ -160,8 +160,7 @@ ID2D1StrokeStyle* Direct2DDrawContext::strokeStyle()
     const auto& style = getCurrentState().lineStyle;
     if (stroke && strokeFor == style)
         return stroke.get();
-    ComPtr<ID2D1Factory> factory;
-    target->GetFactory(factory.put());
+    ID2D1Factory* factory = d2dFactory();
     if (!factory)
         return nullptr;
     // Direct2D's dash lengths are in units of the line width already, as CLineStyle's are.
@@ -201,24 +200,13 @@ void Direct2DDrawContext::paint(ID2D1Geometry* geometry, CDrawStyle style)
     }
 }
 
-namespace
-{
-ComPtr<ID2D1Factory> factoryOf(ID2D1RenderTarget* target)
-{
-    ComPtr<ID2D1Factory> factory;
-    if (target)
-        target->GetFactory(factory.put());
-    return factory;
-}
-} // namespace
-
 void Direct2DDrawContext::drawLine(const LinePair& line)
 {
     DrawBlock block(*this);
     if (!block.ok())
         return;
     const PointList points{block.align(line.first, true), block.align(line.second, true)};
-    auto geometry = createPolygonGeometry(factoryOf(target.get()).get(), points, false);
+    auto geometry = createPolygonGeometry(d2dFactory(), points, false);
     paint(geometry.get(), kDrawStroked);
 }
 
@@ -234,7 +222,7 @@ void Direct2DDrawContext::drawPolygon(const PointList& points, const CDrawStyle 
     aligned.reserve(points.size());
     for (const auto& p : points)
         aligned.push_back(block.align(p, strokeIt));
-    auto geometry = createPolygonGeometry(factoryOf(target.get()).get(), aligned, false);
+    auto geometry = createPolygonGeometry(d2dFactory(), aligned, false);
     paint(geometry.get(), drawStyle);
 }
 
@@ -250,7 +238,7 @@ void Direct2DDrawContext::drawRect(const CRect& rect, const CDrawStyle drawStyle
     const CPoint br = block.align(r.getBottomRight(), strokeIt);
     CGraphicsPath path;
     path.addRect(CRect(tl.x, tl.y, br.x, br.y));
-    auto geometry = createPathGeometry(factoryOf(target.get()).get(), path, nullptr, false);
+    auto geometry = createPathGeometry(d2dFactory(), path, nullptr, false);
     paint(geometry.get(), drawStyle);
 }
 
@@ -265,7 +253,7 @@ void Direct2DDrawContext::drawEllipse(const CRect& rect, const CDrawStyle drawSt
         return;
     CGraphicsPath path;
     path.addEllipse(r);
-    auto geometry = createPathGeometry(factoryOf(target.get()).get(), path, nullptr, false);
+    auto geometry = createPathGeometry(d2dFactory(), path, nullptr, false);
     paint(geometry.get(), drawStyle);
 }
 
@@ -278,8 +266,7 @@ void Direct2DDrawContext::drawGraphicsPath(CGraphicsPath* path, PathDrawMode mod
     if (!block.ok())
         return;
     // The path's own transformation moves its points, not the line width.
-    auto geometry =
-        createPathGeometry(factoryOf(target.get()).get(), *path, transformation, mode == kPathFilledEvenOdd);
+    auto geometry = createPathGeometry(d2dFactory(), *path, transformation, mode == kPathFilledEvenOdd);
     paint(geometry.get(), mode == kPathStroked ? kDrawStroked : kDrawFilled);
 }
 

@@ -76,6 +76,8 @@ public:
                                     D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
         target->SetTransform(toMatrix(device));
         integral = state.drawMode.integralMode();
+        if (integral)
+            fromDevice = device.inverse();
         antialias = state.drawMode.antiAliasing();
         target->SetAntialiasMode(antialias ? D2D1_ANTIALIAS_MODE_PER_PRIMITIVE : D2D1_ANTIALIAS_MODE_ALIASED);
     }
@@ -101,13 +103,15 @@ public:
         device.transform(q);
         const double width = forStroke ? context.getCurrentState().frameWidth * device.m11 : 0.;
         q = alignToDevicePixels(q, width);
-        return device.inverse().transform(q);
+        return fromDevice.transform(q);
     }
 
 private:
     Direct2DDrawContext& context;
     ID2D1RenderTarget* target;
     CGraphicsTransform device;
+    /** Target pixels to user coordinates, kept for integral mode's points. */
+    CGraphicsTransform fromDevice;
     bool empty{false};
     bool integral{true};
     bool antialias{false};

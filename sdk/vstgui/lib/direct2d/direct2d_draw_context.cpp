@@ -308,10 +308,7 @@ void Direct2DDrawContext::drawString(UTF8StringPtr string, const CPoint& point, 
 CCoord Direct2DDrawContext::getStringWidth(UTF8StringPtr string)
 {
     const auto& state = getCurrentState();
-    if (!string || !*string || !state.font)
-        return 0.;
-    auto layout = createTextLayout(*state.font, string);
-    return layoutWidth(layout.get());
+    return state.font ? measureTextWidth(*state.font, string) : 0.;
 }
 
 CCoord Direct2DDrawContext::getCurrentFontCapHeight()

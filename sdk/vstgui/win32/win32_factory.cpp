@@ -20,35 +20,17 @@ Win32Factory::~Win32Factory() noexcept
     Direct2D::releaseFactories();
 }
 
-bool Win32Factory::getAllFontFamilies(const FontFamilyCallback& callback) const noexcept
+void Win32Factory::enumerateFontFamilies(const FontFamilyCallback& callback) const
 {
-    try
-    {
-        ++Testing::layerStatistics().fontFamilyEnumerations;
-        Direct2D::FontRegistry::instance().enumerateFamilies(callback);
-        return true;
-    }
-    catch (...)
-    {
-        return false;
-    }
+    Direct2D::FontRegistry::instance().enumerateFamilies(callback);
 }
 
-void Win32Factory::setResourceBasePath(const std::string& utf8Path) const noexcept
+void Win32Factory::addResourceFonts(const std::string& utf8Path) const
 {
-    try
-    {
-        resourceBasePath = utf8Path;
-        if (utf8Path.empty())
-            return;
-        const char last = utf8Path.back();
-        const std::string separator = last == '\\' || last == '/' ? "" : "\\";
-        Direct2D::FontRegistry::instance().addFontFolder(utf8Path + separator + "Fonts\\");
-    }
-    catch (...)
-    {
-        // A folder without readable fonts, or no memory to read it, adds none; drawing keeps the system's.
-    }
+    const char last = utf8Path.back();
+    const std::string separator = last == '\\' || last == '/' ? "" : "\\";
+    // A folder without readable fonts adds none.
+    Direct2D::FontRegistry::instance().addFontFolder(utf8Path + separator + "Fonts\\");
 }
 
 namespace Detail

@@ -8,7 +8,7 @@ namespace VSTGUI::Win32
 
 ID2D1RenderTarget* DcRenderTarget::bind(HDC dc, const RECT& area)
 {
-    if (target == nullptr)
+    if (!target)
     {
         ID2D1Factory* factory = Direct2D::d2dFactory();
         if (factory == nullptr)
@@ -16,22 +16,15 @@ ID2D1RenderTarget* DcRenderTarget::bind(HDC dc, const RECT& area)
         const D2D1_RENDER_TARGET_PROPERTIES properties = D2D1::RenderTargetProperties(
             D2D1_RENDER_TARGET_TYPE_DEFAULT,
             D2D1::PixelFormat(DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE), 96.f, 96.f);
-        if (FAILED(factory->CreateDCRenderTarget(&properties, &target)))
+        if (FAILED(factory->CreateDCRenderTarget(&properties, target.put())))
         {
-            target = nullptr;
+            target.reset();
             return nullptr;
         }
     }
     if (FAILED(target->BindDC(dc, &area)))
         return nullptr;
-    return target;
-}
-
-void DcRenderTarget::reset()
-{
-    if (target != nullptr)
-        target->Release();
-    target = nullptr;
+    return target.get();
 }
 
 } // namespace VSTGUI::Win32

@@ -1,6 +1,8 @@
 // DcRenderTarget: the frame window's Direct2D target, bound to the device context of each WM_PAINT.
 #pragma once
 
+#include "../lib/direct2d/com_ptr.h"
+
 #include <d2d1.h>
 #include <windows.h>
 
@@ -15,16 +17,15 @@ public:
     DcRenderTarget() = default;
     DcRenderTarget(const DcRenderTarget&) = delete;
     DcRenderTarget& operator=(const DcRenderTarget&) = delete;
-    ~DcRenderTarget() { reset(); }
 
     /** The target bound to the area of the device context, its (0, 0) at the area's top-left corner; null
         when Direct2D makes no target. Made on first use and kept for later paints. */
     ID2D1RenderTarget* bind(HDC dc, const RECT& area);
     /** Drops the target: after EndDraw asked for a new one, or when the window goes. */
-    void reset();
+    void reset() { target.reset(); }
 
 private:
-    ID2D1DCRenderTarget* target{nullptr};
+    Direct2D::ComPtr<ID2D1DCRenderTarget> target;
 };
 
 } // namespace VSTGUI::Win32

@@ -20,28 +20,16 @@ Win32Factory::~Win32Factory() noexcept
     Direct2D::releaseFactories();
 }
 
-bool Win32Factory::getAllFontFamilies(const FontFamilyCallback& callback) const noexcept
+void Win32Factory::enumerateFontFamilies(const FontFamilyCallback& callback) const
 {
-    try
-    {
-        ++Testing::layerStatistics().fontFamilyEnumerations;
-        Direct2D::FontRegistry::instance().enumerateFamilies(callback);
-        return true;
-    }
-    catch (...)
-    {
-        return false;
-    }
+    Direct2D::FontRegistry::instance().enumerateFamilies(callback);
 }
 
-void Win32Factory::setResourceBasePath(const std::string& utf8Path) const
+void Win32Factory::addResourceFonts(const std::string& utf8Path) const
 {
-    resourceBasePath = utf8Path;
-    if (utf8Path.empty())
-        return;
     const char last = utf8Path.back();
     const std::string separator = last == '\\' || last == '/' ? "" : "\\";
-    // A folder without readable fonts adds none; drawing keeps the system's.
+    // A folder without readable fonts adds none.
     Direct2D::FontRegistry::instance().addFontFolder(utf8Path + separator + "Fonts\\");
 }
 

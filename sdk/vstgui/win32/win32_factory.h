@@ -14,17 +14,16 @@ public:
     explicit Win32Factory(void* instance);
     ~Win32Factory() noexcept override;
 
-    /** The system's families, then those of the resource folder's fonts. */
-    bool getAllFontFamilies(const FontFamilyCallback& callback) const noexcept override;
     const Win32Factory* asWin32Factory() const noexcept override { return this; }
 
     /** utf8Path: a folder whose "Fonts" subfolder's font files become available to drawing and to the
      *  enumeration. Spaces and characters beyond ASCII are fine. */
-    void setResourceBasePath(const std::string& utf8Path) const;
-    const std::string& getResourceBasePath() const noexcept { return resourceBasePath; }
+    void setResourceBasePath(const std::string& utf8Path) const noexcept { setResourceFolder(utf8Path); }
+    const std::string& getResourceBasePath() const noexcept { return getResourceFolder(); }
 
 private:
-    mutable std::string resourceBasePath;
+    void enumerateFontFamilies(const FontFamilyCallback& callback) const override;
+    void addResourceFonts(const std::string& utf8Path) const override;
 };
 
 } // namespace VSTGUI

@@ -20,41 +20,17 @@ LinuxFactory::~LinuxFactory() noexcept
     Cairo::FontSystem::shutdown();
 }
 
-bool LinuxFactory::getAllFontFamilies(const FontFamilyCallback& callback) const noexcept
+void LinuxFactory::enumerateFontFamilies(const FontFamilyCallback& callback) const
 {
-    try
-    {
-        ++Testing::layerStatistics().fontFamilyEnumerations;
-        Cairo::FontSystem::instance().enumerateFamilies(callback);
-        return true;
-    }
-    catch (...)
-    {
-        return false;
-    }
+    Cairo::FontSystem::instance().enumerateFamilies(callback);
 }
 
-void LinuxFactory::setResourcePath(const std::string& path) const noexcept
+void LinuxFactory::addResourceFonts(const std::string& path) const
 {
-    try
-    {
-        resourcePath = path;
-        if (path.empty())
-            return;
-        const auto fonts = std::filesystem::path(path) / "Fonts";
-        std::error_code ec;
-        if (std::filesystem::is_directory(fonts, ec))
-            Cairo::FontSystem::instance().addFontFolder(fonts.string());
-    }
-    catch (...)
-    {
-        // A folder that cannot be read adds no fonts; drawing falls back to the system's.
-    }
-}
-
-const std::string& LinuxFactory::getResourcePath() const noexcept
-{
-    return resourcePath;
+    const auto fonts = std::filesystem::path(path) / "Fonts";
+    std::error_code ec;
+    if (std::filesystem::is_directory(fonts, ec))
+        Cairo::FontSystem::instance().addFontFolder(fonts.string());
 }
 
 namespace Detail

@@ -13,15 +13,15 @@ public:
     explicit LinuxFactory(void* instance);
     ~LinuxFactory() noexcept override;
 
-    bool getAllFontFamilies(const FontFamilyCallback& callback) const noexcept override;
     const LinuxFactory* asLinuxFactory() const noexcept override { return this; }
 
     /** The folder whose "Fonts" subfolder's font files become available to drawing and to the enumeration. */
-    void setResourcePath(const std::string& path) const noexcept;
-    const std::string& getResourcePath() const noexcept;
+    void setResourcePath(const std::string& path) const noexcept { setResourceFolder(path); }
+    const std::string& getResourcePath() const noexcept { return getResourceFolder(); }
 
 private:
-    mutable std::string resourcePath;
+    void enumerateFontFamilies(const FontFamilyCallback& callback) const override;
+    void addResourceFonts(const std::string& path) const override;
 };
 
 } // namespace VSTGUI

@@ -360,6 +360,23 @@ TEST(VstguiOffscreen, PngRoundTripAndComparison)
     EXPECT_FALSE(OffscreenImage::readPng(path + ".missing").has_value());
 }
 
+TEST(VstguiOffscreen, TheImageKeepsWhatFollowsAnEndedDrawWhenTheContextGoes)
+{
+    OffscreenImage image(4, 4);
+    auto drawing = createOffscreenDrawContext(image);
+    ASSERT_NE(drawing, nullptr)
+        << "the system cannot draw offscreen (Direct2D under Wine needs an X display)";
+    drawing->beginDraw();
+    drawing->setFillColor(CColor(0, 0, 255));
+    drawing->drawRect(CRect(0, 0, 4, 4), kDrawFilled);
+    drawing->endDraw();
+    ASSERT_EQ(image.getPixel(1, 1), CColor(0, 0, 255));
+    image.pixels()[0] = 0xffff0000u; // opaque red, written after the draw ended
+    drawing.reset();
+    EXPECT_EQ(image.getPixel(0, 0), CColor(255, 0, 0));
+    EXPECT_EQ(image.getPixel(1, 1), CColor(0, 0, 255));
+}
+
 /** Records the draw calls a view makes, and fills its whole area. */
 class FillView : public CView
 {

@@ -13,7 +13,6 @@ namespace VSTGUI::Cairo
 
 namespace
 {
-constexpr CCoord kFallbackSize = 12.;
 constexpr const char* kFallbackFamily = "Sans";
 
 struct GObjectDeleter
@@ -50,8 +49,7 @@ LayoutPtr makeLayout(PangoContext* context, const CFontDesc& font, UTF8StringPtr
     PangoFontDescription* description = pango_font_description_new();
     const auto& name = font.getName().getString();
     pango_font_description_set_family(description, name.empty() ? kFallbackFamily : name.c_str());
-    const CCoord size = font.getSize() > 0. ? font.getSize() : kFallbackSize;
-    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(description, fontSize(font) * PANGO_SCALE);
     const int32_t style = font.getStyle();
     pango_font_description_set_weight(description, (style & CFontDesc::kBoldFace) ? PANGO_WEIGHT_BOLD
                                                                                   : PANGO_WEIGHT_NORMAL);

@@ -7,6 +7,7 @@
 #include "text_format.h"
 
 #include "../pixel_alignment.h"
+#include "../platform/text_measure.h"
 
 #include <d2d1.h>
 #include <dwrite.h>
@@ -75,6 +76,8 @@ public:
                                     D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
         target->SetTransform(toMatrix(device));
         integral = state.drawMode.integralMode();
+        if (integral)
+            fromDevice = device.inverse();
         antialias = state.drawMode.antiAliasing();
         target->SetAntialiasMode(antialias ? D2D1_ANTIALIAS_MODE_PER_PRIMITIVE : D2D1_ANTIALIAS_MODE_ALIASED);
     }
@@ -100,13 +103,15 @@ public:
         device.transform(q);
         const double width = forStroke ? context.getCurrentState().frameWidth * device.m11 : 0.;
         q = alignToDevicePixels(q, width);
-        return device.inverse().transform(q);
+        return fromDevice.transform(q);
     }
 
 private:
     Direct2DDrawContext& context;
     ID2D1RenderTarget* target;
     CGraphicsTransform device;
+    /** Target pixels to user coordinates, kept for integral mode's points. */
+    CGraphicsTransform fromDevice;
     bool empty{false};
     bool integral{true};
     bool antialias{false};
@@ -147,10 +152,10 @@ ID2D1SolidColorBrush* Direct2DDrawContext::brush(const CColor& colour)
     const D2D1_COLOR_F value =
         D2D1::ColorF(static_cast<FLOAT>(colour.normRed()), static_cast<FLOAT>(colour.normGreen()),
                      static_cast<FLOAT>(colour.normBlue()), alpha);
-    if (!solidBrush)
-        target->CreateSolidColorBrush(value, solidBrush.put());
-    else
+    if (solidBrush)
         solidBrush->SetColor(value);
+    else if (FAILED(target->CreateSolidColorBrush(value, solidBrush.put())))
+        solidBrush.reset();
     return solidBrush.get();
 }
 
@@ -159,8 +164,7 @@ ID2D1StrokeStyle* Direct2DDrawContext::strokeStyle()
     const auto& style = getCurrentState().lineStyle;
     if (stroke && strokeFor == style)
         return stroke.get();
-    ComPtr<ID2D1Factory> factory;
-    target->GetFactory(factory.put());
+    ID2D1Factory* factory = d2dFactory();
     if (!factory)
         return nullptr;
     // Direct2D's dash lengths are in units of the line width already, as CLineStyle's are.
@@ -171,9 +175,13 @@ ID2D1StrokeStyle* Direct2DDrawContext::strokeStyle()
         capOf(style.getLineCap()), capOf(style.getLineCap()), capOf(style.getLineCap()),
         joinOf(style.getLineJoin()), 10.f, dashes.empty() ? D2D1_DASH_STYLE_SOLID : D2D1_DASH_STYLE_CUSTOM,
         static_cast<FLOAT>(style.getDashPhase()));
-    stroke.reset();
-    factory->CreateStrokeStyle(properties, dashes.empty() ? nullptr : dashes.data(),
-                               static_cast<UINT32>(dashes.size()), stroke.put());
+    // Without a style of its own the line is drawn solid; the next stroke tries again.
+    if (FAILED(factory->CreateStrokeStyle(properties, dashes.empty() ? nullptr : dashes.data(),
+                                          static_cast<UINT32>(dashes.size()), stroke.put())))
+    {
+        stroke.reset();
+        return nullptr;
+    }
     strokeFor = style;
     return stroke.get();
 }
@@ -183,23 +191,18 @@ void Direct2DDrawContext::paint(ID2D1Geometry* geometry, CDrawStyle style)
     if (!geometry)
         return;
     const auto& state = getCurrentState();
+    // Without a brush (the target could not make one) there is nothing to paint with.
     if (style == kDrawFilled || style == kDrawFilledAndStroked)
-        target->FillGeometry(geometry, brush(state.fillColor));
+    {
+        if (auto* fill = brush(state.fillColor))
+            target->FillGeometry(geometry, fill);
+    }
     if (style == kDrawStroked || style == kDrawFilledAndStroked)
-        target->DrawGeometry(geometry, brush(state.frameColor), static_cast<FLOAT>(state.frameWidth),
-                             strokeStyle());
+    {
+        if (auto* frame = brush(state.frameColor))
+            target->DrawGeometry(geometry, frame, static_cast<FLOAT>(state.frameWidth), strokeStyle());
+    }
 }
-
-namespace
-{
-ComPtr<ID2D1Factory> factoryOf(ID2D1RenderTarget* target)
-{
-    ComPtr<ID2D1Factory> factory;
-    if (target)
-        target->GetFactory(factory.put());
-    return factory;
-}
-} // namespace
 
 void Direct2DDrawContext::drawLine(const LinePair& line)
 {
@@ -207,7 +210,7 @@ void Direct2DDrawContext::drawLine(const LinePair& line)
     if (!block.ok())
         return;
     const PointList points{block.align(line.first, true), block.align(line.second, true)};
-    auto geometry = createPolygonGeometry(factoryOf(target.get()).get(), points, false);
+    auto geometry = createPolygonGeometry(d2dFactory(), points, false);
     paint(geometry.get(), kDrawStroked);
 }
 
@@ -223,7 +226,7 @@ void Direct2DDrawContext::drawPolygon(const PointList& points, const CDrawStyle 
     aligned.reserve(points.size());
     for (const auto& p : points)
         aligned.push_back(block.align(p, strokeIt));
-    auto geometry = createPolygonGeometry(factoryOf(target.get()).get(), aligned, false);
+    auto geometry = createPolygonGeometry(d2dFactory(), aligned, false);
     paint(geometry.get(), drawStyle);
 }
 
@@ -239,7 +242,7 @@ void Direct2DDrawContext::drawRect(const CRect& rect, const CDrawStyle drawStyle
     const CPoint br = block.align(r.getBottomRight(), strokeIt);
     CGraphicsPath path;
     path.addRect(CRect(tl.x, tl.y, br.x, br.y));
-    auto geometry = createPathGeometry(factoryOf(target.get()).get(), path, nullptr, false);
+    auto geometry = createPathGeometry(d2dFactory(), path, nullptr, false);
     paint(geometry.get(), drawStyle);
 }
 
@@ -254,7 +257,7 @@ void Direct2DDrawContext::drawEllipse(const CRect& rect, const CDrawStyle drawSt
         return;
     CGraphicsPath path;
     path.addEllipse(r);
-    auto geometry = createPathGeometry(factoryOf(target.get()).get(), path, nullptr, false);
+    auto geometry = createPathGeometry(d2dFactory(), path, nullptr, false);
     paint(geometry.get(), drawStyle);
 }
 
@@ -267,8 +270,7 @@ void Direct2DDrawContext::drawGraphicsPath(CGraphicsPath* path, PathDrawMode mod
     if (!block.ok())
         return;
     // The path's own transformation moves its points, not the line width.
-    auto geometry =
-        createPathGeometry(factoryOf(target.get()).get(), *path, transformation, mode == kPathFilledEvenOdd);
+    auto geometry = createPathGeometry(d2dFactory(), *path, transformation, mode == kPathFilledEvenOdd);
     paint(geometry.get(), mode == kPathStroked ? kDrawStroked : kDrawFilled);
 }
 
@@ -293,22 +295,20 @@ void Direct2DDrawContext::drawString(UTF8StringPtr string, const CPoint& point, 
         target->SetTransform(D2D1::Matrix3x2F::Identity());
     }
     auto layout = createTextLayout(*font, string);
-    if (!layout)
+    auto* colour = brush(state.fontColor);
+    if (!layout || !colour)
         return;
     target->SetTextAntialiasMode(antialias ? D2D1_TEXT_ANTIALIAS_MODE_GRAYSCALE
                                            : D2D1_TEXT_ANTIALIAS_MODE_ALIASED);
     const FLOAT top = static_cast<FLOAT>(origin.y - layoutBaseline(layout.get()));
-    target->DrawTextLayout(D2D1::Point2F(static_cast<FLOAT>(origin.x), top), layout.get(),
-                           brush(state.fontColor), D2D1_DRAW_TEXT_OPTIONS_NO_SNAP);
+    target->DrawTextLayout(D2D1::Point2F(static_cast<FLOAT>(origin.x), top), layout.get(), colour,
+                           D2D1_DRAW_TEXT_OPTIONS_NO_SNAP);
 }
 
 CCoord Direct2DDrawContext::getStringWidth(UTF8StringPtr string)
 {
     const auto& state = getCurrentState();
-    if (!string || !*string || !state.font)
-        return 0.;
-    auto layout = createTextLayout(*state.font, string);
-    return layoutWidth(layout.get());
+    return state.font ? measureTextWidth(*state.font, string) : 0.;
 }
 
 CCoord Direct2DDrawContext::getCurrentFontCapHeight()

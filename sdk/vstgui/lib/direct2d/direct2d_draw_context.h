@@ -37,6 +37,8 @@ public:
 
     void beginDraw() override;
     void endDraw() override;
+    /** Between beginDraw and endDraw. */
+    bool isDrawing() const { return drawing; }
     /** What the last EndDraw answered; S_OK (0) before any. */
     int32_t getEndDrawResult() const { return endDrawResult; }
     ID2D1RenderTarget* getRenderTarget() const { return target.get(); }
@@ -47,7 +49,9 @@ protected:
 private:
     class DrawBlock;
     void paint(ID2D1Geometry* geometry, CDrawStyle style);
+    /** The one brush, set to the colour under the global alpha; null when the target cannot make it. */
     ID2D1SolidColorBrush* brush(const CColor& colour);
+    /** The current line style's; null (drawn solid) when the factory cannot make it. */
     ID2D1StrokeStyle* strokeStyle();
 
     ComPtr<ID2D1RenderTarget> target;

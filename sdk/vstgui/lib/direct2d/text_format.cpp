@@ -13,7 +13,6 @@ namespace VSTGUI::Direct2D
 
 namespace
 {
-constexpr CCoord kFallbackSize = 12.;
 constexpr FLOAT kUnboundedExtent = 1.e6f;
 
 DWRITE_FONT_WEIGHT weightOf(const CFontDesc& font)
@@ -25,11 +24,6 @@ DWRITE_FONT_STYLE styleOf(const CFontDesc& font)
     return (font.getStyle() & CFontDesc::kItalicFace) ? DWRITE_FONT_STYLE_ITALIC : DWRITE_FONT_STYLE_NORMAL;
 }
 } // namespace
-
-CCoord fontSize(const CFontDesc& font)
-{
-    return font.getSize() > 0. ? font.getSize() : kFallbackSize;
-}
 
 ComPtr<IDWriteTextFormat> createTextFormat(const CFontDesc& font)
 {

@@ -10,8 +10,6 @@ struct IDWriteTextLayout;
 namespace VSTGUI::Direct2D
 {
 
-/** The font's size, or the size text has when the font names none. */
-CCoord fontSize(const CFontDesc& font);
 /** A format of the font's family as the font registry chooses it, its size in device-independent units
  *  (the context's transform scales it), bold and italic from the style; null when DirectWrite fails. */
 ComPtr<IDWriteTextFormat> createTextFormat(const CFontDesc& font);

@@ -55,10 +55,13 @@ public:
 
     bool ready() const { return WicTarget::target.get() != nullptr; }
 
+    /** Copies the bitmap into the image only when it ends a draw: the destructor's call after the owner's
+     *  endDraw copies nothing, as the image may be gone or moved by then. */
     void endDraw() override
     {
+        const bool wasDrawing = isDrawing();
         Direct2DDrawContext::endDraw();
-        if (!bitmap)
+        if (!wasDrawing || !bitmap)
             return;
         const UINT stride = static_cast<UINT>(image.getStride());
         bitmap->CopyPixels(nullptr, stride, stride * static_cast<UINT>(image.getHeight()),

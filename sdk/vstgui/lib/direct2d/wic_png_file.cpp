@@ -1,6 +1,7 @@
 // OffscreenImage's PNG files on Windows, with WIC's PNG encoder and decoder; alpha is premultiplied and
-// undone with cairo's rounding, so a picture reads the same on both systems.
+// undone by the offscreen image's rule, so a picture reads the same on both systems.
 #include "../offscreen/offscreen_image.h"
+#include "../offscreen/premultiplied_alpha.h"
 #include "com_ptr.h"
 #include "direct2d_factories.h"
 #include "wide_string.h"
@@ -16,28 +17,6 @@ namespace VSTGUI
 namespace
 {
 using Direct2D::ComPtr;
-
-uint32_t premultiply(uint32_t straight)
-{
-    const uint32_t a = straight >> 24;
-    auto channel = [a](uint32_t c)
-    {
-        const uint32_t t = a * c + 0x80;
-        return ((t >> 8) + t) >> 8;
-    };
-    return (a << 24) | (channel((straight >> 16) & 0xff) << 16) | (channel((straight >> 8) & 0xff) << 8) |
-           channel(straight & 0xff);
-}
-
-uint32_t unpremultiply(uint32_t premultiplied)
-{
-    const uint32_t a = premultiplied >> 24;
-    if (a == 0)
-        return 0;
-    auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    return (a << 24) | (channel((premultiplied >> 16) & 0xff) << 16) |
-           (channel((premultiplied >> 8) & 0xff) << 8) | channel(premultiplied & 0xff);
-}
 } // namespace
 
 std::optional<OffscreenImage> OffscreenImage::readPng(const std::string& path)

@@ -1,6 +1,8 @@
 // OffscreenImage: the pixel store and the per-pixel comparison of two images.
 #include "offscreen_image.h"
 
+#include "premultiplied_alpha.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -17,14 +19,10 @@ CColor OffscreenImage::getPixel(int32_t x, int32_t y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return kTransparentCColor;
-    const uint32_t v = data[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-    const uint32_t a = v >> 24;
-    if (a == 0)
-        return CColor(0, 0, 0, 0);
-    auto channel = [a](uint32_t c)
-    { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
-    return CColor(channel((v >> 16) & 0xff), channel((v >> 8) & 0xff), channel(v & 0xff),
-                  static_cast<uint8_t>(a));
+    const uint32_t v =
+        unpremultiply(data[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
+    auto channel = [v](int shift) { return static_cast<uint8_t>((v >> shift) & 0xff); };
+    return CColor(channel(16), channel(8), channel(0), channel(24));
 }
 
 ImageDifference compareImages(const OffscreenImage& a, const OffscreenImage& b, int32_t tolerance)

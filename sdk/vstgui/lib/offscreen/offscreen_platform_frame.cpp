@@ -62,12 +62,13 @@ bool OffscreenPlatformFrame::updateNow()
 {
     if (invalid.isEmpty() || !frame)
         return true;
-    const CRect area = invalid;
-    invalid = CRect();
-    invalidRects.clear();
+    // A system that cannot draw now keeps the areas for a later update.
     auto context = createOffscreenDrawContext(image);
     if (!context)
         return false;
+    const CRect area = invalid;
+    invalid = CRect();
+    invalidRects.clear();
     context->beginDraw();
     frame->platformDrawRect(context.get(), area);
     context->endDraw();

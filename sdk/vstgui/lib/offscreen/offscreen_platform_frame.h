@@ -24,7 +24,7 @@ public:
     bool setSize(const CRect& newPixelSize) override;
     bool getSize(CRect& pixelSize) const override;
     bool getGlobalPosition(CPoint& position) const override;
-    /** Draws the invalid areas into the kept image. */
+    /** Draws the invalid areas into the kept image; false, keeping them, when the system cannot draw. */
     bool updateNow() override;
 
     /** The image as the last update left it (the whole frame is invalid at first). */

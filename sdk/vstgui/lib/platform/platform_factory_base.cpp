@@ -1,10 +1,41 @@
-// PlatformFactoryBase: timers from the factory the native platform installed, ticks from the steady clock.
+// PlatformFactoryBase: timers from the factory the native platform installed, ticks from the steady clock,
+// and the guarded parts of the font enumeration and the resource folder.
 #include "platform_factory_base.h"
+
+#include "../../vstgui_init.h"
 
 #include <chrono>
 
 namespace VSTGUI
 {
+
+bool PlatformFactoryBase::getAllFontFamilies(const FontFamilyCallback& callback) const noexcept
+{
+    try
+    {
+        ++Testing::layerStatistics().fontFamilyEnumerations;
+        enumerateFontFamilies(callback);
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+void PlatformFactoryBase::setResourceFolder(const std::string& path) const noexcept
+{
+    try
+    {
+        resourceFolder = path;
+        if (!path.empty())
+            addResourceFonts(path);
+    }
+    catch (...)
+    {
+        // No memory, or a folder that cannot be read: no fonts are added.
+    }
+}
 
 std::unique_ptr<IPlatformTimer>
 PlatformFactoryBase::createTimer(IPlatformTimerCallback* callback) const noexcept

@@ -18,7 +18,7 @@ void TextAreaContext::drawString(UTF8StringPtr string, const CPoint& point, bool
     const auto& state = getCurrentState();
     if (!string || !*string || !state.font)
         return;
-    const CCoord size = state.font->getSize() > 0. ? state.font->getSize() : 12.;
+    const CCoord size = fontSize(*state.font);
     CRect box(point.x, point.y - size, point.x + measureTextWidth(*state.font, string), point.y + size / 3.);
     getCurrentTransform().transform(box);
     box = CRect(box.left * getScaleFactor(), box.top * getScaleFactor(), box.right * getScaleFactor(),

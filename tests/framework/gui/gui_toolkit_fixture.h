@@ -5,10 +5,11 @@
 #include "framework/gui/vector_view_base.h"
 #include "vstgui/vstgui_init.h"
 
+#include "scratch_folder.h"
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -32,16 +33,19 @@ protected:
         VectorViewBase::shutdownToolkit();
         VSTGUI::exit();
         Testing::setSystemFontsEnabled(true);
-        for (const auto& dir : made)
-            fs::remove_all(dir);
+        // Nothing the toolkit opened may hold a file in them any more.
+        std::vector<fs::path> paths;
+        for (const auto& folder : made)
+            paths.push_back(folder.path());
+        made.clear();
+        for (const auto& path : paths)
+            EXPECT_FALSE(fs::exists(path)) << path;
     }
 
     fs::path tempDir()
     {
-        std::random_device random;
-        fs::path dir = fs::temp_directory_path() / ("gui_toolkit_" + std::to_string(random()));
-        EXPECT_TRUE(fs::create_directories(dir));
-        made.push_back(dir);
+        const fs::path& dir = made.emplace_back("gui_toolkit_").path();
+        EXPECT_TRUE(fs::is_directory(dir));
         return dir;
     }
 
@@ -50,7 +54,7 @@ protected:
         VectorViewBase::initialiseToolkitWithResources(nullptr, resourcePath);
     }
 
-    std::vector<fs::path> made;
+    std::deque<kiv::test::ScratchFolder> made; // a deque keeps each folder in place as more are added
 };
 
 } // namespace kiv::gui::test

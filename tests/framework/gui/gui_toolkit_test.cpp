@@ -4,6 +4,8 @@
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/platform/platform_factory.h"
 
+#include <vector>
+
 namespace
 {
 

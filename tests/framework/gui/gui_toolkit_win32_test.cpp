@@ -2,6 +2,7 @@
 // under paths with spaces and characters beyond ASCII, and the UI family chosen from what the search found.
 #include "dwrite_system_fonts.h"
 #include "gui_toolkit_fixture.h"
+#include "vstgui/lib/direct2d/wide_string.h"
 
 #include <windows.h>
 
@@ -11,23 +12,8 @@ namespace
 {
 
 using namespace kiv::gui::test;
-
-std::wstring wide(const std::string& utf8)
-{
-    std::wstring text(utf8.size(), L'\0');
-    text.resize(static_cast<size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-std::string utf8(const std::wstring& text)
-{
-    std::string bytes(text.size() * 4, '\0');
-    bytes.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(),
-                                                         static_cast<int>(text.size()), bytes.data(),
-                                                         static_cast<int>(bytes.size()), nullptr, nullptr)));
-    return bytes;
-}
+using VSTGUI::Direct2D::narrow;
+using VSTGUI::Direct2D::widen;
 
 /** The probe module copied into a bundle layout and loaded from there; the test's own copy of the toolkit
  *  stays apart from the probe's. */
@@ -43,12 +29,12 @@ public:
         if (fonts)
         {
             fs::create_directories(contents / L"Resources" / L"Fonts");
-            fs::copy_file(wide(KIV_GUI_ROBOTO), contents / L"Resources" / L"Fonts" / L"Roboto-Regular.ttf");
+            fs::copy_file(widen(KIV_GUI_ROBOTO), contents / L"Resources" / L"Fonts" / L"Roboto-Regular.ttf");
         }
         if (beside)
             fs::create_directories(architecture / L"Resources");
         file = architecture / L"qeb_probe.vst3";
-        fs::copy_file(wide(KIV_GUI_PROBE_MODULE), file);
+        fs::copy_file(widen(KIV_GUI_PROBE_MODULE), file);
         module = LoadLibraryW(file.c_str());
     }
     ~ProbeInBundle()
@@ -101,7 +87,7 @@ TEST_P(ResourceSearchWin32, FindsTheBundlesResourcesOrThoseBesideTheModule)
     ASSERT_NE(probe.module, nullptr) << GetLastError();
     // The path is the module's folder and the candidate as they are, not normalised, in UTF-8.
     const std::wstring folder = probe.file.parent_path().wstring();
-    EXPECT_EQ(probe.resourcePath(), utf8(folder + L"\\" + c.expected));
+    EXPECT_EQ(probe.resourcePath(), narrow(folder + L"\\" + c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

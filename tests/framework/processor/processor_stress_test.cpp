@@ -81,7 +81,7 @@ TEST(ProcessorStress, MapsSentWhileBlocksRunArriveWhole)
     EXPECT_GT(changes, 1);
 
     // A send is refused only when the audio thread stays inside its copy through all the retries (over
-    // 12 ms), which takes the system stopping that thread mid-copy: rare, never the rule. A hand-over
+    // 6 ms), which takes the system stopping that thread mid-copy: rare, never the rule. A hand-over
     // left stuck would refuse nearly every later send, and the quiet one below.
     EXPECT_LE(refused * 10, sent) << "refused " << refused << " of " << sent;
     ASSERT_EQ(rig.sendMap(generationRows(7)), kResultOk) << "the hand-over is free once blocks stop";

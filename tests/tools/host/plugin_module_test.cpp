@@ -1,12 +1,13 @@
 // Loading modules: bundles and plain files, broken modules reported, exit on unload.
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
+#include "host/utf8_path.h"
 
+#include "scratch_folder.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 namespace kiv::host
 {
@@ -14,25 +15,7 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-// A folder of its own in the temporary folder, removed afterwards; tests of several builds may run at once.
-class ScratchFolder
-{
-public:
-    ScratchFolder() : base(fs::temp_directory_path() / ("kiv_host_" + std::to_string(std::random_device()())))
-    {
-        fs::create_directories(base);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(base, ec);
-    }
-    const fs::path& path() const { return base; }
-
-private:
-    fs::path base;
-};
+using kiv::test::ScratchFolder;
 
 // The library path a bundle folder holds: Contents/<architecture>/<name><suffix>.
 fs::path libraryInBundle(const fs::path& bundle, const std::string& name)
@@ -50,7 +33,7 @@ public:
         fs::create_directories(file.parent_path());
         fs::copy_file(library, file, fs::copy_options::overwrite_existing);
     }
-    std::string path() const { return root.string(); }
+    std::string path() const { return utf8Text(root); }
 
 private:
     ScratchFolder scratch;
@@ -104,7 +87,7 @@ TEST(HostPluginModule, BrokenModulesAreReported)
         {"/nonexistent/none.vst3", "no module file"},
         {KIV_REFUSING_MODULE, std::string(ModuleLibrary::kEntryName) + " failed"},
         {KIV_FACTORYLESS_MODULE, "GetPluginFactory"},
-        {text.string(), "cannot load"},
+        {utf8Text(text), "cannot load"},
     };
     for (const auto& c : cases)
     {

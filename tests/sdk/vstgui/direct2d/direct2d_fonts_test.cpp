@@ -7,38 +7,36 @@
 #include "vstgui/win32/win32_factory.h"
 
 #include "dwrite_system_fonts.h"
+#include "scratch_folder.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 using namespace VSTGUI;
 using Direct2D::FontRegistry;
 using Direct2D::narrow;
 using Direct2D::widen;
+using kiv::test::ScratchFolder;
 
 namespace
 {
 
-/** A bundle's Resources folder under the temporary folder, "Prüf Plug.vst3" as a user's install may be
- *  named, with Roboto in its Fonts folder when asked. Ends in a separator, as the resource search gives it.
+/** A bundle's Resources folder in the test's own folder, "Prüf Plug.vst3" as a user's install may be named,
+ *  with Roboto in its Fonts folder when asked. Ends in a separator, as the resource search gives it.
  */
-std::string makeResources(const std::wstring& bundle, bool withFonts)
+std::string makeResources(const ScratchFolder& scratch, const wchar_t* bundle, bool withFonts)
 {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    std::wstring path = std::wstring(temp) + bundle;
-    for (const wchar_t* part : {L"\\", L"Contents\\", L"Resources\\", L"Fonts\\"})
-    {
-        path += part;
-        CreateDirectoryW(path.c_str(), nullptr);
-    }
-    const std::wstring font = path + L"Roboto-Regular.ttf";
+    const std::filesystem::path fonts = scratch.path() / bundle / L"Contents" / L"Resources" / L"Fonts";
+    std::filesystem::create_directories(fonts);
     if (withFonts)
-        EXPECT_TRUE(CopyFileW(widen(VSTGUI_TEST_ROBOTO).c_str(), font.c_str(), FALSE)) << VSTGUI_TEST_ROBOTO;
-    else
-        DeleteFileW(font.c_str());
-    return narrow(path.substr(0, path.size() - std::wstring(L"Fonts\\").size()));
+    {
+        EXPECT_TRUE(
+            CopyFileW(widen(VSTGUI_TEST_ROBOTO).c_str(), (fonts / L"Roboto-Regular.ttf").c_str(), FALSE))
+            << VSTGUI_TEST_ROBOTO;
+    }
+    return narrow(fonts.parent_path().wstring() + L"\\");
 }
 
 bool enumerates(const std::string& family)
@@ -82,7 +80,8 @@ TEST(VstguiWin32Fonts, TheFactoryIsTheWindowsOne)
 
 TEST(VstguiWin32Fonts, AResourceFoldersFontsAreEnumeratedAndChosenForText)
 {
-    const std::string resources = makeResources(kBundle, true);
+    const ScratchFolder scratch;
+    const std::string resources = makeResources(scratch, kBundle, true);
     LayerRun run(false);
     EXPECT_FALSE(enumerates("Roboto"));
     run.factory().setResourceBasePath(resources);
@@ -95,11 +94,12 @@ TEST(VstguiWin32Fonts, AResourceFoldersFontsAreEnumeratedAndChosenForText)
 
 TEST(VstguiWin32Fonts, AResourceFolderWithoutFontsAddsNone)
 {
+    const ScratchFolder scratch;
     struct Case
     {
         const char* name;
         std::string path;
-    } cases[] = {{"empty Fonts folder", makeResources(L"No Fonts \u00e9t\u00e9.vst3", false)},
+    } cases[] = {{"empty Fonts folder", makeResources(scratch, L"No Fonts \u00e9t\u00e9.vst3", false)},
                  {"no such folder", "C:\\Does not exist\\Resources\\"},
                  {"empty path", ""}};
     for (const auto& c : cases)
@@ -127,9 +127,10 @@ TEST(VstguiWin32Fonts, AFamilyNobodyHasFallsBackToOneThatExists)
 
 TEST(VstguiWin32Fonts, AStartAfterAStopForgetsTheResourceFolder)
 {
+    const ScratchFolder scratch;
     {
         LayerRun run(false);
-        run.factory().setResourceBasePath(makeResources(kBundle, true));
+        run.factory().setResourceBasePath(makeResources(scratch, kBundle, true));
         EXPECT_TRUE(enumerates("Roboto"));
     }
     LayerRun again(false);
@@ -143,10 +144,11 @@ TEST(VstguiWin32FontsHiddenHost, RobotoComesFromTheBundleWithTheSystemsFonts)
 {
     if (kiv::test::systemHasFontFamily(L"Roboto"))
         GTEST_SKIP() << "the system has Roboto; ctest runs this with the host's fonts hidden";
+    const ScratchFolder scratch;
     LayerRun run(true);
     EXPECT_FALSE(enumerates("Roboto"));
     const CCoord fallbackWidth = measureTextWidth(CFontDesc("Roboto", 11), "Target CC");
-    run.factory().setResourceBasePath(makeResources(kBundle, true));
+    run.factory().setResourceBasePath(makeResources(scratch, kBundle, true));
     EXPECT_TRUE(enumerates("Roboto"));
     EXPECT_EQ(FontRegistry::instance().choose("Roboto").family, L"Roboto");
     EXPECT_NE(measureTextWidth(CFontDesc("Roboto", 11), "Target CC"), fallbackWidth);

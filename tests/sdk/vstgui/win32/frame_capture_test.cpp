@@ -93,8 +93,9 @@ TEST_F(FrameCaptureTest, AnotherWindowTakingThePointerCancelsTheDrag)
 {
     press();
     SetCapture(parent.id());
-    pump.runFor(20ms);
-    EXPECT_EQ(view->cancels, 1) << "the pressed view hears that its drag ended";
+    EXPECT_TRUE(pump.runUntil([&] { return view->cancels > 0; }))
+        << "the pressed view hears that its drag ended";
+    EXPECT_EQ(view->cancels, 1);
     input.releaseButton(VK_LBUTTON);
     pump.runFor(50ms);
     EXPECT_EQ(view->ups, 0) << "the release went to the window that holds the pointer";

@@ -543,16 +543,18 @@ TEST_F(FrameWindowTest, AViewThatThrowsWhileDrawingLeavesTheFrameDrawing)
         using CView::CView;
         void draw(CDrawContext*) override
         {
+            ++draws;
             if (throwing)
                 throw std::runtime_error("draw failed");
         }
         bool throwing = true;
+        int draws = 0;
     };
     auto& h = *host;
     auto* thrower = new ThrowingView(CRect(150, 20, 190, 60));
     h.frame->addView(thrower);
     h.frame->invalid();
-    h.loop.runFor(30ms);
+    ASSERT_TRUE(h.loop.runUntil([&] { return thrower->draws > 0; })) << "the throwing draw ran";
     thrower->throwing = false;
     h.frame->invalid();
     EXPECT_TRUE(h.waitUntilDrawn());

@@ -1,6 +1,7 @@
 // Tests of drawing: the context's state and text placement, the recording context, and the pixels of the
 // system's drawing back end.
 #include "drawing_fidelity.h"
+#include "scratch_folder.h"
 #include "vstgui/lib/offscreen/offscreen_draw_context.h"
 #include "vstgui/lib/offscreen/offscreen_image.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
@@ -339,7 +340,9 @@ TEST(VstguiOffscreen, PngRoundTripAndComparison)
                            c.setFillColor(CColor(10, 200, 30));
                            c.drawRect(CRect(0, 0, 8, 8), kDrawFilled);
                        });
-    const std::string path = ::testing::TempDir() + "/vstgui_roundtrip.png";
+    // A folder of its own: the builds' test runs may meet in one temporary folder.
+    const kiv::test::ScratchFolder folder;
+    const std::string path = (folder.path() / "roundtrip.png").string();
     ASSERT_TRUE(image.writePng(path));
     auto back = OffscreenImage::readPng(path);
     ASSERT_TRUE(back.has_value());

@@ -11,6 +11,14 @@ set -euo pipefail
 
 wine="${KIV_WINE:-/usr/lib/wine/wine64}"
 wineserver="${KIV_WINESERVER:-$(dirname "$wine")/wineserver64}"
+# Wine maps its shared user data at the fixed address 0x7ffe0000, and Linux places the loader's heap at random
+# in a window of about 1 GB that takes in that address. Once in some thousands of starts the heap lands there
+# and Wine exits 1 before the program runs, printing nothing under WINEDEBUG=-all. Without randomisation the
+# heap stays below; where a sandbox forbids turning it off, Wine starts as it is.
+start_wine=("$wine")
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  start_wine=(setarch "$(uname -m)" -R "$wine")
+fi
 # How long a wineserver that `run` started stays after its last program: long enough to carry ctest from one
 # test program to the next, short enough not to outlive the run by much.
 linger_seconds=15
@@ -44,7 +52,7 @@ start_server() { # <persistence option>
   local status=0
   setsid "$wineserver" "$1" </dev/null >/dev/null 2>&1 9>&- || status=$?
   if [ "$status" -eq 0 ]; then
-    "$wine" wineboot </dev/null >/dev/null 2>&1 9>&- || true
+    "${start_wine[@]}" wineboot </dev/null >/dev/null 2>&1 9>&- || true
   fi
 }
 
@@ -59,8 +67,8 @@ restart_server() { # <persistence option>
 make_prefix() {
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
-  DISPLAY= "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&- &&
-    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+  DISPLAY= "${start_wine[@]}" wineboot -i </dev/null >/dev/null 2>&1 9>&- &&
+    "${start_wine[@]}" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
       </dev/null >/dev/null 2>&1 9>&- &&
     "$wineserver" -w 9>&- &&
     [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]
@@ -121,7 +129,7 @@ case "$command" in
     prepare
     start_server "-p$linger_seconds"
     unlock
-    exec "$wine" "$@"
+    exec "${start_wine[@]}" "$@"
     ;;
   *)
     echo "wine.sh: unknown command $command" >&2

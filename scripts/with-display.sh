@@ -8,15 +8,18 @@ if ! command -v Xvfb >/dev/null 2>&1; then
   echo "with-display: no Xvfb; window tests will skip" >&2
   exec "$@"
 fi
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it listens, so that several runs side by
+# side never race for one number.
+fifo=$(mktemp -u /tmp/with-display.XXXXXX)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.05
-done
-export DISPLAY="$display"
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
+number=""
+read -r -t 20 number <"$fifo" || true
+if [ -z "$number" ]; then
+  echo "with-display: Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=":$number"
 "$@"

@@ -1,0 +1,51 @@
+// Two instances' editors opened, drawn and closed on two threads at once, over and over, as hosts that give
+// each plug-in window a thread of its own do: the layer's shared state (factories, fonts, timers, window
+// class) holds. Built under ThreadSanitizer too (the tsan preset), which checks every access of it.
+#include "editor_session.h"
+#include "host/module_library.h"
+#include "windowhost/window_host.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+using kiv::host::ModuleLibrary;
+
+constexpr int kRounds = 3;
+
+TEST(ModuleThreads, TwoEditorsOpenDrawAndCloseOnTwoThreadsAtOnce)
+{
+    if (!kiv::windowhost::displayAvailable())
+        GTEST_SKIP() << "no display";
+    auto library = std::make_unique<ModuleLibrary>(KIV_MODULE_PATH);
+    ASSERT_TRUE(library->ok()) << library->error();
+    ASSERT_TRUE(library->enter());
+    using GetFactory = Steinberg::IPluginFactory* (*)();
+    auto getFactory = reinterpret_cast<GetFactory>(library->symbol("GetPluginFactory"));
+    ASSERT_NE(getFactory, nullptr);
+    Steinberg::IPluginFactory* factory = getFactory();
+
+    std::array<std::string, 2> failures;
+    std::array<std::thread, 2> threads;
+    for (std::size_t t = 0; t < threads.size(); ++t)
+        threads[t] = std::thread(
+            [&, t]
+            {
+                // Side by side, so that neither window covers the other's.
+                for (int round = 0; round < kRounds && failures[t].empty(); ++round)
+                    failures[t] = kiv::test::runEditorSession(factory, static_cast<int16_t>(t * 620), 0);
+            });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures[0], "");
+    EXPECT_EQ(failures[1], "");
+    EXPECT_TRUE(library->exit());
+}
+
+} // namespace

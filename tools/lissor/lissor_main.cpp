@@ -1,12 +1,14 @@
 // lissor: renders MIDI files through the CC Lissor plug-in offline, lists it, plots and summarises the
-// result.
+// result, and runs it live on JACK MIDI.
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
 #include "lissor/event_summary.h"
+#include "lissor/loaded_plugin.h"
 #include "lissor/offline_render.h"
 #include "lissor/plain_parameters.h"
 #include "lissor/smf_file.h"
 #include "lissor/value_plot.h"
+#include "live/live_app.h"
 #include "moduleinfo/module_description.h"
 #include "product/cc_lissor_params.h"
 
@@ -59,20 +61,6 @@ std::string utf8(const Steinberg::Vst::TChar* text)
     return s;
 }
 
-struct Loaded
-{
-    explicit Loaded(const std::string& bundle, const kiv::host::InstanceSetup& setup) : module(bundle)
-    {
-        if (!module.ok())
-            throw std::runtime_error(module.error());
-        instance.emplace(module.factory(), setup);
-        if (!instance->ok())
-            throw std::runtime_error("the plug-in did not start: " + instance->error());
-    }
-    kiv::host::PluginModule module;
-    std::optional<kiv::host::PluginInstance> instance;
-};
-
 struct RenderArgs
 {
     std::string input, output, bundle, plot;
@@ -102,7 +90,7 @@ int render(const RenderArgs& a)
     kiv::host::InstanceSetup setup;
     setup.sampleRate = a.sampleRate;
     setup.maxSamplesPerBlock = a.blockSize;
-    Loaded plugin(a.bundle, setup);
+    LoadedPlugin plugin(a.bundle, setup);
     const RenderResult result = renderOffline(*plugin.instance, input, options);
     writeSmf(a.output, result.output);
 
@@ -128,7 +116,7 @@ int list(const std::string& bundle, bool all)
 {
     kiv::host::InstanceSetup setup;
     setup.activate = false;
-    Loaded plugin(bundle, setup);
+    LoadedPlugin plugin(bundle, setup);
     Steinberg::IPluginFactory* factory = plugin.module.factory();
     std::cout << "module: " << plugin.module.libraryPath() << "\n";
     Steinberg::PFactoryInfo info{};
@@ -175,7 +163,7 @@ int list(const std::string& bundle, bool all)
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"lissor: CC Lissor offline, on MIDI files."};
+    CLI::App app{"lissor: CC Lissor offline on MIDI files, and live on JACK MIDI."};
     app.require_subcommand(1);
 
     RenderArgs r;
@@ -243,7 +231,32 @@ int main(int argc, char** argv)
         ->capture_default_str()
         ->check(CLI::Range(2, 1000));
 
-    CLI11_PARSE(app, argc, argv);
+    kiv::live::LiveOptions live;
+    live.bundle = defaultBundle();
+    bool listPorts = false;
+    auto* liveCmd = app.add_subcommand("live", "run the plug-in in real time on JACK MIDI");
+    liveCmd->add_option("-b,--bundle", live.bundle, "the plug-in bundle or its .so")->capture_default_str();
+    liveCmd->add_option("--name", live.name, "the JACK client's name")->capture_default_str();
+    liveCmd->add_option("--connect-in", live.connectIn, "a MIDI output port to take input from (repeatable)");
+    liveCmd->add_option("--connect-out", live.connectOut,
+                        "a MIDI input port to send the output to (repeatable)");
+    liveCmd->add_option("--tempo", live.tempo, "BPM when no JACK timebase master gives a tempo")
+        ->capture_default_str()
+        ->check(CLI::Range(10.0, 999.0));
+    liveCmd->add_flag("--editor", live.editor, "show the plug-in's editor in a window");
+    liveCmd->add_flag("--list-ports", listPorts, "list the JACK MIDI ports and stop");
+
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& e)
+    {
+        if (e.get_exit_code() == 0)
+            return app.exit(e); // --help
+        std::cerr << "lissor: " << e.what() << "\n";
+        return e.get_exit_code();
+    }
     try
     {
         if (*renderCmd)
@@ -255,6 +268,8 @@ int main(int argc, char** argv)
         }
         if (*listCmd)
             return list(listBundle, listAll);
+        if (*liveCmd)
+            return listPorts ? kiv::live::listLivePorts() : kiv::live::runLive(live);
         if (*plotCmd)
         {
             writeValuePlot(plotFile, readSmf(plotInput), readSmf(plotOutput), plotOptions);

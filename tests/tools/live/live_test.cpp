@@ -1,0 +1,212 @@
+// lissor live on a JACK server of the test's own (the script starts and stops it): the same output as an
+// offline rendering, nothing allocated in the callback, nothing lost or doubled when the period changes.
+#include "jack_test_clients.h"
+#include "live_process.h"
+
+#include "host/plugin_instance.h"
+#include "host/plugin_module.h"
+#include "lissor/midi_bytes.h"
+#include "lissor/offline_render.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using namespace kiv::lissor;
+using kiv::live_test::LiveProcess;
+using kiv::live_test::MidiRecorder;
+using kiv::live_test::MidiSender;
+using kiv::live_test::TimedMidi;
+
+MidiMessage at(int64_t frame, MidiKind kind, int channel, int data1, int data2 = 0)
+{
+    MidiMessage m;
+    m.sample = frame;
+    m.kind = kind;
+    m.channel = channel;
+    m.data1 = data1;
+    m.data2 = data2;
+    return m;
+}
+
+// At 48 kHz: a ramp after the quiet start, notes and CC 1 passing through, a channel-2 jump, a fast move
+// within the fast window, a small move that passes at once, and a pitch bend.
+std::vector<MidiMessage> performance()
+{
+    return {
+        at(4800, MidiKind::ControlChange, 0, 11, 100),  at(24000, MidiKind::NoteOn, 0, 60, 100),
+        at(28800, MidiKind::ControlChange, 0, 1, 64),   at(38400, MidiKind::NoteOff, 0, 60, 0),
+        at(120000, MidiKind::ControlChange, 1, 11, 30), at(129600, MidiKind::ControlChange, 0, 11, 90),
+        at(148000, MidiKind::ControlChange, 0, 11, 95), at(148100, MidiKind::PitchBend, 0, 9000),
+        at(150000, MidiKind::ControlChange, 2, 11, 7),
+    };
+}
+
+std::vector<TimedMidi> asPortEvents(const std::vector<MidiMessage>& messages)
+{
+    std::vector<TimedMidi> events;
+    for (const MidiMessage& m : messages)
+    {
+        TimedMidi t;
+        t.frame = m.sample;
+        t.size = static_cast<uint8_t>(encodeMidiBytes(m, t.bytes.data()));
+        events.push_back(t);
+    }
+    return events;
+}
+
+// What `lissor render` gives for the same messages as a file at the server's rate and period, at 120 BPM.
+RenderResult rendered(const std::vector<MidiMessage>& messages, double rate, int32_t period)
+{
+    MidiSequence input;
+    for (MidiMessage m : messages)
+    {
+        m.seconds = static_cast<double>(m.sample) / rate;
+        m.sample = -1;
+        input.messages.push_back(m);
+    }
+    input.durationSeconds = input.messages.back().seconds;
+    kiv::host::PluginModule module(KIV_MODULE_PATH);
+    kiv::host::InstanceSetup setup;
+    setup.sampleRate = rate;
+    setup.maxSamplesPerBlock = period;
+    kiv::host::PluginInstance plugin(module.factory(), setup);
+    RenderOptions options;
+    options.sampleRate = rate;
+    options.blockSize = period;
+    options.tailSeconds = 1.0;
+    return renderOffline(plugin, input, options);
+}
+
+std::vector<MidiMessage> withoutSeconds(std::vector<MidiMessage> messages)
+{
+    for (MidiMessage& m : messages)
+        m.seconds = 0;
+    return messages;
+}
+
+// The recorded events as messages at their frames.
+std::vector<MidiMessage> asMessages(const std::vector<TimedMidi>& events)
+{
+    std::vector<MidiMessage> messages;
+    for (const TimedMidi& t : events)
+        if (auto m = parseMidiBytes(t.bytes.data(), t.size))
+        {
+            m->sample = t.frame;
+            messages.push_back(*m);
+        }
+    return messages;
+}
+
+// The first differences, readable where the whole lists are not.
+std::string firstDifferences(const std::vector<MidiMessage>& got, const std::vector<MidiMessage>& want)
+{
+    std::ostringstream s;
+    s << got.size() << " events, " << want.size() << " wanted\n";
+    int shown = 0;
+    for (size_t i = 0; i < std::max(got.size(), want.size()) && shown < 8; ++i)
+    {
+        if (i < got.size() && i < want.size() && got[i] == want[i])
+            continue;
+        s << "  #" << i << ": ";
+        if (i < got.size())
+            s << got[i];
+        s << "  wanted ";
+        if (i < want.size())
+            s << want[i];
+        s << "\n";
+        ++shown;
+    }
+    return s.str();
+}
+
+class LiveRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sender.ok()) << "no JACK server (JACK_DEFAULT_SERVER)";
+        ASSERT_TRUE(recorder.ok());
+        rate = static_cast<double>(jack_get_sample_rate(sender.client()));
+        period = static_cast<int32_t>(jack_get_buffer_size(sender.client()));
+    }
+
+    std::unique_ptr<LiveProcess> startLive(std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> arguments = {
+            KIV_LISSOR,          "live",         "--bundle",        KIV_MODULE_PATH, "--name",
+            "lissor-under-test", "--connect-in", sender.portName(), "--connect-out", recorder.portName()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        auto live = std::make_unique<LiveProcess>(arguments);
+        EXPECT_TRUE(live->waitForOutput("lissor: live as")) << live->err();
+        return live;
+    }
+
+    // Plays the messages and waits until the recorder has as many events as expected and the server has
+    // run a little past the rendering's end; midway is called once the first half has been played.
+    std::vector<MidiMessage> playAndRecord(const std::vector<MidiMessage>& messages, size_t expected,
+                                           int64_t samples, const std::function<void()>& midway = {})
+    {
+        sender.play(asPortEvents(messages));
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        bool halfway = false;
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            const int64_t played = sender.clock().load();
+            if (midway && !halfway && played > samples / 2)
+            {
+                midway();
+                halfway = true;
+            }
+            if (sender.done() && recorder.count() >= expected && played > samples + 8 * period)
+                break;
+            std::this_thread::sleep_for(5ms);
+        }
+        return asMessages(recorder.events());
+    }
+
+    MidiSender sender{"lissor-test-send"};
+    MidiRecorder recorder{"lissor-test-record", sender};
+    double rate = 0;
+    int32_t period = 0;
+};
+
+TEST_F(LiveRun, GivesTheRenderingsEventsAtItsFramesAndAllocatesNothingInTheCallback)
+{
+    const RenderResult render = rendered(performance(), rate, period);
+    ASSERT_GT(render.output.messages.size(), 150u) << "the ramps ran";
+    auto live = startLive();
+    const auto recorded = playAndRecord(performance(), render.output.messages.size(), render.samples);
+    EXPECT_TRUE(recorded == withoutSeconds(render.output.messages))
+        << firstDifferences(recorded, withoutSeconds(render.output.messages)) << live->out();
+
+    live->signal(SIGINT);
+    EXPECT_EQ(live->waitForExit(), 0) << live->err();
+    const std::string out = live->out();
+    EXPECT_NE(out.find("allocations in the callback 0;"), std::string::npos) << out;
+    EXPECT_NE(out.find("events lost 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("undeliverable input events 0"), std::string::npos) << out;
+}
+
+TEST_F(LiveRun, LosesAndDoublesNothingWhenThePeriodSizeChangesMidway)
+{
+    const RenderResult render = rendered(performance(), rate, period);
+    auto live = startLive();
+    const auto recorded = playAndRecord(performance(), render.output.messages.size(), render.samples,
+                                        [&] { EXPECT_EQ(jack_set_buffer_size(sender.client(), 64), 0); });
+    EXPECT_EQ(jack_get_buffer_size(sender.client()), 64u);
+    EXPECT_TRUE(recorded == withoutSeconds(render.output.messages))
+        << firstDifferences(recorded, withoutSeconds(render.output.messages)) << live->out();
+
+    live->signal(SIGTERM);
+    EXPECT_EQ(live->waitForExit(), 0) << live->err();
+    EXPECT_NE(live->out().find("period size changes 1;"), std::string::npos) << live->out();
+}
+
+} // namespace

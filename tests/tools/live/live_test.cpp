@@ -7,10 +7,15 @@
 #include "host/plugin_module.h"
 #include "lissor/midi_bytes.h"
 #include "lissor/offline_render.h"
+#include "x11host/synthetic_input.h"
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <thread>
 
@@ -207,6 +212,85 @@ TEST_F(LiveRun, LosesAndDoublesNothingWhenThePeriodSizeChangesMidway)
     live->signal(SIGTERM);
     EXPECT_EQ(live->waitForExit(), 0) << live->err();
     EXPECT_NE(live->out().find("period size changes 1;"), std::string::npos) << live->out();
+}
+
+// The frames between the first two steps of the ramp on CC 11 that starts after a frame.
+int64_t stepIntervalAfter(const std::vector<MidiMessage>& output, int64_t after)
+{
+    std::vector<int64_t> steps;
+    for (const MidiMessage& m : output)
+        if (m.sample > after && m.kind == MidiKind::ControlChange && m.data1 == 11 && steps.size() < 3)
+            steps.push_back(m.sample);
+    return steps.size() == 3 ? steps[2] - steps[1] : -1;
+}
+
+// Asks the window to close, as a window manager does for its close button.
+void askToClose(xcb_connection_t* conn, xcb_window_t window)
+{
+    const auto atom = [&](const char* name)
+    {
+        auto* answer = xcb_intern_atom_reply(
+            conn, xcb_intern_atom(conn, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t id = answer != nullptr ? answer->atom : 0;
+        std::free(answer);
+        return id;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    xcb_send_event(conn, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(conn);
+}
+
+// The editor in its window: a drag up on the ramp knob lengthens the next ramp after a quiet spell, and
+// closing the window ends the program cleanly.
+TEST_F(LiveRun, EditorWindowsRampKnobChangesTheNextRampAndClosingEnds)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display";
+    auto live = startLive({"--editor", "--tempo", "480"});
+    ASSERT_TRUE(live->waitForOutput("lissor: editor window 0x")) << live->err();
+    const std::string out = live->out();
+    const auto window =
+        static_cast<xcb_window_t>(std::stoul(out.substr(out.find("editor window 0x") + 16), nullptr, 16));
+
+    // Two ramps of 100 steps, the second after more than the fast window's 5 seconds of quiet.
+    const int64_t second = static_cast<int64_t>(rate) * 7;
+    sender.play(asPortEvents(
+        {at(0, MidiKind::ControlChange, 0, 11, 100), at(second, MidiKind::ControlChange, 0, 11, 0)}));
+    const auto waitFor = [&](const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return recorder.count() >= 100; }));
+
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(conn), 0);
+    {
+        kiv::x11host::SyntheticInput input(conn);
+        ASSERT_TRUE(input.available());
+        input.moveTo(window, 166, 96);
+        input.pressButton(1);
+        for (int16_t y = 92; y >= 40; y -= 4)
+            input.moveTo(window, 166, y);
+        input.releaseButton(1);
+    }
+    ASSERT_TRUE(waitFor([&] { return recorder.count() >= 200; })) << live->err();
+    const auto output = asMessages(recorder.events());
+    const int64_t before = stepIntervalAfter(output, -1);
+    const int64_t after = stepIntervalAfter(output, second - 1);
+    EXPECT_EQ(before, 240) << "4 quarters at 480 BPM over 100 steps";
+    EXPECT_GT(after, before) << "the knob went up";
+
+    askToClose(conn, window);
+    EXPECT_EQ(live->waitForExit(), 0) << live->err();
+    xcb_disconnect(conn);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // lissor: renders MIDI files through the CC Lissor plug-in offline, lists it, plots and summarises the
 // result.
+#include "host/class_id_text.h"
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
 #include "lissor/event_summary.h"
@@ -7,7 +8,6 @@
 #include "lissor/plain_parameters.h"
 #include "lissor/smf_file.h"
 #include "lissor/value_plot.h"
-#include "moduleinfo/module_description.h"
 #include "product/cc_lissor_params.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -141,7 +141,7 @@ int list(const std::string& bundle, bool all)
         Steinberg::PClassInfo2 c{};
         if (!factory2 || factory2->getClassInfo2(i, &c) != Steinberg::kResultOk)
             continue;
-        std::cout << "  " << kiv::tools::cidText(c.cid) << "  " << c.category << "  \"" << c.name << "\"  "
+        std::cout << "  " << kiv::host::classIdText(c.cid) << "  " << c.category << "  \"" << c.name << "\"  "
                   << c.version << " (" << c.sdkVersion << ")" << (c.subCategories[0] ? "  " : "")
                   << c.subCategories << "\n";
     }

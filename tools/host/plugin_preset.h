@@ -15,7 +15,8 @@ Preset capturePreset(PluginInstance& plugin);
 // The processor's setState with 'Comp', then the controller's setComponentState with 'Comp' and setState
 // with 'Cont' (when the preset has one). A preset of another class is refused before anything is called;
 // when the plug-in refuses a call, both halves get back the states they had before and PresetError says
-// which call refused. The plug-in's own entry points may be called from this thread while it processes.
+// which call refused. Called on the host's main thread, as a DAW loads a preset; the plug-in may be
+// processing meanwhile.
 void applyPreset(PluginInstance& plugin, const Preset& preset);
 
 } // namespace kiv::host

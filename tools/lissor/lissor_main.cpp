@@ -245,7 +245,10 @@ int savePreset(const SaveArgs& a)
     if (from)
         kiv::host::applyPreset(*plugin.instance, *from);
     kiv::host::applyValues(*plugin.instance, values);
-    kiv::host::writePresetFile(a.file, kiv::host::capturePreset(*plugin.instance));
+    kiv::host::Preset saved = kiv::host::capturePreset(*plugin.instance);
+    if (from)
+        saved.metaInfo = from->metaInfo; // the description travels with the values
+    kiv::host::writePresetFile(a.file, saved);
     std::cout << "wrote " << a.file << "\n";
     printValues(*plugin.instance->controller());
     return 0;

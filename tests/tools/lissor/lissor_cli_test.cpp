@@ -37,8 +37,9 @@ protected:
 
     static Outcome lissor(const std::string& arguments)
     {
-        const std::string command =
-            std::string("'") + KIV_LISSOR + "' " + arguments + " -b '" + KIV_MODULE_PATH + "' 2>&1";
+        // Under the sanitizers the leak checker would add its list of allowed leaks to the output.
+        const std::string command = std::string("LSAN_OPTIONS=print_suppressions=0 '") + KIV_LISSOR + "' " +
+                                    arguments + " -b '" + KIV_MODULE_PATH + "' 2>&1";
         Outcome run{-1, {}};
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)

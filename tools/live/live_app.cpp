@@ -1,6 +1,7 @@
 // lissor live: loads the plug-in, runs it in JACK's process callback, shows its editor, ends cleanly.
 #include "live/live_app.h"
 
+#include "host/plugin_preset.h"
 #include "lissor/loaded_plugin.h"
 #include "live/edit_forwarder.h"
 #include "live/editor_window.h"
@@ -95,6 +96,17 @@ int runLive(const LiveOptions& options)
     // Edits from the editor go to the callback, as a DAW's go to its next block.
     instance.controller()->setComponentHandler(&forwarder);
 
+    try
+    {
+        if (options.preset)
+            host::applyPreset(instance, *options.preset);
+        host::applyValues(instance, options.values);
+    }
+    catch (const std::exception& e)
+    {
+        return refuse(e.what());
+    }
+
     LiveEngine engine(instance, edits, rate);
     if (!jack.start(engine, options.tempo) || !jack.connect(options.connectIn, options.connectOut))
     {
@@ -137,6 +149,17 @@ int runLive(const LiveOptions& options)
               << "; period size changes " << jack.periodChanges() << "; allocations in the callback "
               << counts.allocations.load() << "; undeliverable input events " << counts.unplayable.load()
               << "; events lost " << counts.lost.load() << std::endl;
+    int status = 0;
+    if (!options.savePreset.empty())
+        try
+        {
+            host::writePresetFile(options.savePreset, host::capturePreset(instance));
+            std::cout << "lissor: wrote " << options.savePreset << std::endl;
+        }
+        catch (const std::exception& e)
+        {
+            status = refuse(e.what());
+        }
     instance.controller()->setComponentHandler(&instance.handler());
     plugin = nullptr;
     if (serverGone)
@@ -145,7 +168,7 @@ int runLive(const LiveOptions& options)
         std::cerr << "lissor: the JACK server went away" << (reason.empty() ? "" : ": " + reason) << "\n";
         return 2;
     }
-    return 0;
+    return status;
 }
 
 } // namespace kiv::live

@@ -1,6 +1,10 @@
 // lissor live: the plug-in as a real-time JACK MIDI program, with its editor in a window when asked.
 #pragma once
 
+#include "host/parameter_values.h"
+#include "host/preset_file.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,9 @@ struct LiveOptions
     std::vector<std::string> connectIn, connectOut;
     double tempo = 120.0; // when no timebase master gives one
     bool editor = false;
+    std::optional<host::Preset> preset;       // applied before the first period
+    std::vector<host::ParameterValue> values; // then these, in order
+    std::string savePreset;                   // the state written here at the end, when given
 };
 
 // Runs until Ctrl-C (SIGINT, SIGTERM), the window's closing or the server's going: 0 for the first two,

@@ -13,9 +13,12 @@
 
 #include <xcb/xcb.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -222,6 +225,34 @@ int64_t stepIntervalAfter(const std::vector<MidiMessage>& output, int64_t after)
         if (m.sample > after && m.kind == MidiKind::ControlChange && m.data1 == 11 && steps.size() < 3)
             steps.push_back(m.sample);
     return steps.size() == 3 ? steps[2] - steps[1] : -1;
+}
+
+// A preset and a setting are applied before the first period (the ramp shows both), and the state is
+// saved at the end (the saved file shows the values).
+TEST_F(LiveRun, TakesAPresetAndSettingsFirstAndSavesTheStateAtTheEnd)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lissor-live-preset-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string preset = (folder / "ramp8.vstpreset").string();
+    const std::string saved = (folder / "saved.vstpreset").string();
+    LiveProcess save({KIV_LISSOR, "preset", "save", preset, "--bundle", KIV_MODULE_PATH, "--set",
+                      "Ramping time (quarters)=8"});
+    ASSERT_EQ(save.waitForExit(), 0) << save.err();
+
+    auto live = startLive(
+        {"--tempo", "480", "--preset", preset, "--set", "Fast window (sec)=0.5", "--save-preset", saved});
+    const auto recorded = playAndRecord({at(0, MidiKind::ControlChange, 0, 11, 100)}, 100, rate);
+    EXPECT_EQ(stepIntervalAfter(recorded, -1), 480) << "8 quarters at 480 BPM over 100 steps";
+    live->signal(SIGINT);
+    EXPECT_EQ(live->waitForExit(), 0) << live->err();
+    EXPECT_NE(live->out().find("lissor: wrote " + saved), std::string::npos) << live->out();
+
+    LiveProcess show({KIV_LISSOR, "preset", "show", saved, "--bundle", KIV_MODULE_PATH});
+    EXPECT_EQ(show.waitForExit(), 0) << show.err();
+    EXPECT_NE(show.out().find("\"Ramping time (quarters)\" = 8\n"), std::string::npos) << show.out();
+    EXPECT_NE(show.out().find("\"Fast window (sec)\" = 0.5\n"), std::string::npos) << show.out();
+    std::filesystem::remove_all(folder);
 }
 
 // Asks the window to close, as a window manager does for its close button.

@@ -16,7 +16,7 @@ using Steinberg::int32;
 LiveEngine::LiveEngine(host::PluginInstance& plugin, EditQueue& edits, double sampleRate)
     : plugin(plugin), edits(edits), mapping(plugin.controller()), block(kMaxBlock), rate(sampleRate)
 {
-    block.setSampleRate(rate);
+    block.setSampleRate(sampleRate);
     block.setPlaying(true);
 }
 
@@ -73,7 +73,8 @@ void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t fr
         for (const Steinberg::Vst::Event& e : block.outputEvents().all())
         {
             const int32 offset = std::clamp<int32>(e.sampleOffset, 0, n - 1);
-            const auto message = lissor::receivedMessage(e, position + offset, rate);
+            const auto message =
+                lissor::receivedMessage(e, position + offset, rate.load(std::memory_order_relaxed));
             if (!message)
                 continue;
             uint8_t bytes[3];
@@ -103,8 +104,8 @@ Steinberg::tresult LiveEngine::changeSampleRate(double sampleRate)
     while (busy.exchange(true, std::memory_order_acquire))
         std::this_thread::yield();
     const Steinberg::tresult result = plugin.restart(sampleRate);
-    rate = sampleRate;
-    block.setSampleRate(rate);
+    rate.store(sampleRate);
+    block.setSampleRate(sampleRate);
     busy.store(false, std::memory_order_release);
     return result;
 }

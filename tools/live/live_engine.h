@@ -53,7 +53,7 @@ public:
     Steinberg::tresult changeSampleRate(double sampleRate);
 
     const EngineCounts& counts() const { return tally; }
-    double sampleRate() const { return rate; }
+    double sampleRate() const { return rate.load(); }
 
 private:
     void process(const MidiInput& input, MidiOutput& output, uint32_t frames,
@@ -64,7 +64,7 @@ private:
     EditQueue& edits;
     lissor::MidiMappingTable mapping;
     host::ProcessBlock block;
-    double rate;
+    std::atomic<double> rate; // read by JACK's notification thread too
     int64_t position = 0;
     std::atomic<bool> busy{false}; // held by whichever thread uses the plug-in's processing now
     EngineCounts tally;

@@ -207,8 +207,8 @@ TEST_F(LiveRun, LosesAndDoublesNothingWhenThePeriodSizeChangesMidway)
     const RenderResult render = rendered(performance(), rate, period);
     auto live = startLive();
     const auto recorded = playAndRecord(performance(), render.output.messages.size(), render.samples,
-                                        [&] { EXPECT_EQ(jack_set_buffer_size(sender.client(), 64), 0); });
-    EXPECT_EQ(jack_get_buffer_size(sender.client()), 64u);
+                                        [&] { EXPECT_EQ(jack_set_buffer_size(sender.client(), 1024), 0); });
+    EXPECT_EQ(jack_get_buffer_size(sender.client()), 1024u) << "longer than the period the host started with";
     EXPECT_TRUE(recorded == withoutSeconds(render.output.messages))
         << firstDifferences(recorded, withoutSeconds(render.output.messages)) << live->out();
 

@@ -59,6 +59,32 @@ void MidiSender::play(std::vector<TimedMidi> list)
     armed.store(true, std::memory_order_release);
 }
 
+bool MidiSender::leadTransport(double bpm)
+{
+    tempo = bpm;
+    if (jack == nullptr || jack_set_timebase_callback(jack, 0, onTimebase, this) != 0)
+        return false;
+    jack_transport_start(jack);
+    return true;
+}
+
+// Bars and beats from the frame, at the fixed tempo.
+void MidiSender::onTimebase(jack_transport_state_t, jack_nframes_t, jack_position_t* position, int,
+                            void* self) noexcept
+{
+    const double bpm = static_cast<MidiSender*>(self)->tempo;
+    const double beats = static_cast<double>(position->frame) / position->frame_rate * bpm / 60.0;
+    position->valid = JackPositionBBT;
+    position->beats_per_minute = bpm;
+    position->beats_per_bar = 4;
+    position->beat_type = 4;
+    position->ticks_per_beat = 1920;
+    position->bar = static_cast<int32_t>(beats / 4) + 1;
+    position->beat = static_cast<int32_t>(beats) % 4 + 1;
+    position->tick = static_cast<int32_t>((beats - static_cast<int64_t>(beats)) * 1920);
+    position->bar_start_tick = 0;
+}
+
 void MidiSender::period(jack_nframes_t frames, void* buffer) noexcept
 {
     jack_midi_clear_buffer(buffer);

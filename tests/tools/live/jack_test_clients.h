@@ -54,13 +54,19 @@ public:
     explicit MidiSender(const std::string& name) : TestClient(name, true) { activate(); }
     ~MidiSender() override;
     void play(std::vector<TimedMidi> events);
+    // Becomes JACK's timebase master at a fixed tempo in 4/4 and starts the transport rolling; false when
+    // the server refuses.
+    bool leadTransport(double bpm);
     // Frames played so far, counted at the end of each period.
     const std::atomic<int64_t>& clock() const { return played; }
     bool done() const { return finished.load(); }
 
 private:
     void period(jack_nframes_t frames, void* buffer) noexcept override;
+    static void onTimebase(jack_transport_state_t, jack_nframes_t, jack_position_t* position, int,
+                           void* self) noexcept;
     std::vector<TimedMidi> events;
+    double tempo = 120.0;
     std::atomic<bool> armed{false};
     std::atomic<int64_t> played{0};
     std::atomic<bool> finished{false};

@@ -227,6 +227,18 @@ int64_t stepIntervalAfter(const std::vector<MidiMessage>& output, int64_t after)
     return steps.size() == 3 ? steps[2] - steps[1] : -1;
 }
 
+// With a timebase master rolling at 240 BPM, a ramp of the default 4 quarters over 100 steps takes half as
+// long as at the 120 BPM given on the command line.
+TEST_F(LiveRun, FollowsTheTempoOfAJackTimebaseMaster)
+{
+    ASSERT_TRUE(sender.leadTransport(240.0));
+    auto live = startLive({"--tempo", "120"});
+    const auto recorded = playAndRecord({at(0, MidiKind::ControlChange, 0, 11, 100)}, 100, rate);
+    EXPECT_EQ(stepIntervalAfter(recorded, -1), 480) << "4 quarters at 240 BPM over 100 steps";
+    live->signal(SIGINT);
+    EXPECT_EQ(live->waitForExit(), 0) << live->err();
+}
+
 // A preset and a setting are applied before the first period (the ramp shows both), and the state is
 // saved at the end (the saved file shows the values).
 TEST_F(LiveRun, TakesAPresetAndSettingsFirstAndSavesTheStateAtTheEnd)

@@ -8,6 +8,8 @@ set -uo pipefail
 mode=$1
 shift
 export JACK_DEFAULT_SERVER="lissor-test-$$-$RANDOM"
+# Under the leak checker, its list of suppressions would follow each program's one line.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 scratch=$(mktemp -d)
 jackd_pid=""
 live_pid=""

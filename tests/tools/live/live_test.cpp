@@ -8,6 +8,7 @@
 #include "lissor/midi_bytes.h"
 #include "lissor/offline_render.h"
 #include "x11host/synthetic_input.h"
+#include "x11host/window_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -288,9 +289,9 @@ void askToClose(xcb_connection_t* conn, xcb_window_t window)
     xcb_flush(conn);
 }
 
-// The editor in its window: a drag up on the ramp knob lengthens the next ramp after a quiet spell, and
-// closing the window ends the program cleanly.
-TEST_F(LiveRun, EditorWindowsRampKnobChangesTheNextRampAndClosingEnds)
+// The editor in its window: a drag up on the ramp knob lengthens the next ramp after a quiet spell, the
+// scale menu's 150 % resizes the window, and closing the window ends the program cleanly.
+TEST_F(LiveRun, EditorWindowsKnobChangesTheNextRampItsScaleMenuResizesItAndClosingEnds)
 {
     if (std::getenv("DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";
@@ -330,6 +331,33 @@ TEST_F(LiveRun, EditorWindowsRampKnobChangesTheNextRampAndClosingEnds)
     const int64_t after = stepIntervalAfter(output, second - 1);
     EXPECT_EQ(before, 240) << "4 quarters at 480 BPM over 100 steps";
     EXPECT_GT(after, before) << "the knob went up";
+
+    // The menu button, then the second entry (150 %) once the menu shows where the entry will be.
+    const auto pixelAt = [&](int x, int y)
+    {
+        const auto picture = kiv::x11host::captureWindow(conn, window);
+        if (!picture)
+            return 0u;
+        cairo_surface_flush(picture.get());
+        const unsigned char* row =
+            cairo_image_surface_get_data(picture.get()) + y * cairo_image_surface_get_stride(picture.get());
+        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+    };
+    const uint32_t unopened = pixelAt(520, 63);
+    kiv::x11host::SyntheticInput input(conn);
+    input.click(window, 519, 15);
+    ASSERT_TRUE(waitFor([&] { return pixelAt(520, 63) != unopened; })) << "the scale menu opened";
+    input.click(window, 520, 63);
+    const auto size = [&]
+    {
+        auto* geometry = xcb_get_geometry_reply(conn, xcb_get_geometry(conn, window), nullptr);
+        const std::pair<int, int> wh =
+            geometry ? std::pair<int, int>(geometry->width, geometry->height) : std::pair<int, int>(0, 0);
+        std::free(geometry);
+        return wh;
+    };
+    EXPECT_TRUE(waitFor([&] { return size() == std::pair<int, int>(810, 291); }))
+        << size().first << " x " << size().second;
 
     askToClose(conn, window);
     EXPECT_EQ(live->waitForExit(), 0) << live->err();

@@ -28,9 +28,14 @@ trap 'exit 1' INT TERM
 start_server() {
   jackd -n "$JACK_DEFAULT_SERVER" --no-realtime --sync -d dummy -r 48000 -p 256 >"$scratch/jackd.txt" 2>&1 &
   jackd_pid=$!
-  if ! jack_wait -s "$JACK_DEFAULT_SERVER" -w -t 30 >/dev/null 2>&1; then
-    echo "jackd did not start:"; cat "$scratch/jackd.txt"; exit 1
-  fi
+  # A client that knocks while the server is still starting may be turned away: knock again until one
+  # gets in, for at most a minute.
+  for _ in $(seq 600); do
+    jack_lsp -s "$JACK_DEFAULT_SERVER" >/dev/null 2>&1 && return 0
+    kill -0 "$jackd_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "jackd did not start:"; cat "$scratch/jackd.txt"; exit 1
 }
 
 passed=0

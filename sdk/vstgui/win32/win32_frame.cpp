@@ -280,16 +280,26 @@ LRESULT Frame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         handleCaptureLost(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
     case WM_KEYUP:
+    {
+        auto alive_ = alive;
+        if (handleKey(message == WM_KEYDOWN, false, wParam, lParam) || !*alive_ || window == nullptr)
+            return 0;
+        // Keys the editor does not use are the host's, as if typed to its window: posted, so that its loop's
+        // shortcuts see them (and type their characters anew).
+        if (HWND parent = GetParent(window))
+            PostMessageW(parent, message, wParam, lParam);
+        return 0;
+    }
+    case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-        if (handleKey(message == WM_KEYDOWN || message == WM_SYSKEYDOWN,
-                      message == WM_SYSKEYDOWN || message == WM_SYSKEYUP, wParam, lParam))
+        if (handleKey(message == WM_SYSKEYDOWN, true, wParam, lParam))
             return 0;
         break;
     case WM_GETDLGCODE:
-        // A host's dialog manager passes every key on, arrows and Tab included.
-        return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
+        // The arrows step the controls; every other key stays with a host's dialog manager (Tab, Return,
+        // Escape, its mnemonics).
+        return DLGC_WANTARROWS;
     case WM_NCDESTROY:
     {
         const HWND going = window;
@@ -359,11 +369,7 @@ void Frame::handleButton(MouseButton button, bool press, WPARAM wParam, LPARAM l
     auto alive_ = alive;
     if (press)
     {
-        // Keys typed after a click go to the editor.
-        if (GetFocus() != window)
-            SetFocus(window);
-        if (!*alive_ || window == nullptr)
-            return;
+        // A click leaves the keyboard focus where it is: the host's shortcuts keep working.
         // The window holds the pointer while a button is down, so the drag goes on outside it.
         if (GetCapture() != window)
             SetCapture(window);

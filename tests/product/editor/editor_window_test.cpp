@@ -191,6 +191,64 @@ TEST_F(EditorWindow, AHostScaleSetJustBeforeAttachingIsAnnouncedFromTheHostsLoop
     EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{1080, 388}}));
 }
 
+// Who holds the keyboard when the user clicks the ramp knob and types a key, and where the key must land.
+struct KeyAfterClickCase
+{
+    const char* name;
+    bool hostFocusesEditor; // else the host keeps the focus on its own window, as an active host does
+    VSTGUI::VirtualKey key;
+    bool knobSteps;
+    bool hostReceives;
+};
+
+void PrintTo(const KeyAfterClickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EditorKeys : public EditorWindow, public testing::WithParamInterface<KeyAfterClickCase>
+{
+};
+
+const KeyAfterClickCase kKeyAfterClickCases[] = {
+    {"SpaceWithTheHostFocused", false, VSTGUI::VirtualKey::Space, false, true},
+    {"UpWithTheHostFocused", false, VSTGUI::VirtualKey::Up, false, true},
+    {"SpaceWithTheEditorFocused", true, VSTGUI::VirtualKey::Space, false, true},
+    {"UpWithTheEditorFocused", true, VSTGUI::VirtualKey::Up, true, false},
+};
+
+// A click never takes the keyboard from the host; keys the editor does not use go on to the host's window,
+// and those it uses stay with the control that was clicked.
+TEST_P(EditorKeys, AKeyAfterAClickOnAKnobReachesWhoeverUsesIt)
+{
+    const KeyAfterClickCase& c = GetParam();
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitUntilDrawn());
+    parent->focus(c.hostFocusesEditor ? window : parent->id());
+    input->click(window, px(166), px(96));
+    // The click is handled before the key comes, so that a focus it took would be in place.
+    ASSERT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 1; }));
+    const auto key = kiv::windowhost::virtualKey(c.key);
+    ASSERT_TRUE(input->tapKey(key));
+    if (c.hostReceives)
+    {
+        EXPECT_TRUE(runLoop.runUntil([&] { return parent->receivedKeyPress(key); })) << "the host missed it";
+    }
+    if (c.knobSteps)
+    {
+        EXPECT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 2; }))
+            << "the knob missed it";
+    }
+    // Whatever was not to happen would have come with what did.
+    runLoop.runFor(100ms);
+    EXPECT_EQ(parent->receivedKeyPress(key), c.hostReceives);
+    EXPECT_EQ(handler.count(HandlerCallKind::EndEdit), c.knobSteps ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, EditorKeys, testing::ValuesIn(kKeyAfterClickCases),
+                         [](const testing::TestParamInfo<KeyAfterClickCase>& info)
+                         { return info.param.name; });
+
 // Hosts give every plug-in instance its own run loop: a second editor with its own controller, host frame and
 // loop, given its frame but not yet attached.
 class TwoEditorWindows : public EditorWindow

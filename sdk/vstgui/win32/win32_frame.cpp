@@ -330,14 +330,14 @@ void Frame::paint()
     area.bound(size);
     if (area.isEmpty())
         return;
-    const RECT bound{static_cast<LONG>(area.left), static_cast<LONG>(area.top), static_cast<LONG>(area.right),
-                     static_cast<LONG>(area.bottom)};
-    ID2D1RenderTarget* target = renderTarget.bind(dc, bound);
+    // The target spans the whole client area at every paint, so that it keeps its surface from paint to
+    // paint; the paint's device context lets only the invalid area through to the window.
+    const RECT client{0, 0, static_cast<LONG>(size.getWidth()), static_cast<LONG>(size.getHeight())};
+    ID2D1RenderTarget* target = renderTarget.bind(dc, client);
     if (target == nullptr)
         return;
     auto alive_ = alive;
-    const auto context =
-        makeOwned<Direct2D::Direct2DDrawContext>(target, CRect(0, 0, area.getWidth(), area.getHeight()), 1.);
+    const auto context = makeOwned<Direct2D::Direct2DDrawContext>(target, size, 1.);
     context->beginDraw();
     {
         // Drawing ends even when a view's draw throws.
@@ -346,8 +346,6 @@ void Frame::paint()
             CDrawContext& context;
             ~EndDraw() { context.endDraw(); }
         } const endDraw{*context};
-        // The target's origin is the area's corner; the frame draws in window pixels.
-        const CDrawContext::Transform toArea(*context, CGraphicsTransform().translate(-area.left, -area.top));
         context->setClipRect(area);
         callback->platformDrawRect(context, area);
     }

@@ -6,6 +6,9 @@
 #include "vstgui/lib/platform/platform_factory.h"
 #include "vstgui/vstgui_init.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace kiv::gui
 {
 
@@ -80,6 +83,20 @@ std::string VectorViewBase::chooseUiFontFamily(const IPlatformFactory& factory)
             return true; // run to the end
         });
     return found ? kPreferredFamily : kFallbackFamily;
+}
+
+std::string VectorViewBase::resourcePathForModuleFile(const std::string& moduleFile)
+{
+    if (moduleFile.empty())
+        return {};
+    const auto slash = moduleFile.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? std::string() : moduleFile.substr(0, slash + 1);
+    const std::string bundleResources = dir + "../Resources/";
+    std::error_code error;
+    // Anything named "Fonts" counts; the path is left as it is, not normalised.
+    if (std::filesystem::exists(bundleResources + "Fonts", error))
+        return bundleResources;
+    return dir + "Resources/";
 }
 
 const std::string& VectorViewBase::uiFontName()

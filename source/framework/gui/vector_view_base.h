@@ -31,9 +31,8 @@ public:
 
     // The bundle's resource folder, ending in a separator, or empty when the module's file is unknown.
     static std::string findResourcePath(void* moduleHandle);
-    // The search itself, from the module's file path (UTF-8): "<dir>/../Resources/" when it holds "Fonts",
-    // else "<dir>/Resources/"; empty for an empty path. On Windows with '\\', and a path in the \\?\ form
-    // is made full first.
+    // The search itself, from the module's file path: "<dir>/../Resources/" when it holds "Fonts",
+    // else "<dir>/Resources/"; empty for an empty path.
     static std::string resourcePathForModuleFile(const std::string& moduleFile);
     // "Roboto" when the factory enumerates a family of exactly that name, else "Segoe UI".
     static std::string chooseUiFontFamily(const VSTGUI::IPlatformFactory& factory);

@@ -1,14 +1,10 @@
-// VectorViewBase on Linux: the module's file from dladdr, the search beside it, and the resource folder
-// handed to LinuxFactory.
+// VectorViewBase on Linux: the module's file from dladdr, and the resource folder handed to LinuxFactory.
 #include "framework/gui/vector_view_base.h"
 
 #include "vstgui/lib/platform/platform_factory.h"
 #include "vstgui/x11/linux_factory.h"
 
 #include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace kiv::gui
 {
@@ -20,20 +16,6 @@ std::string VectorViewBase::findResourcePath(void* /*moduleHandle*/)
     if (dladdr(reinterpret_cast<void*>(&VectorViewBase::findResourcePath), &info) == 0 || !info.dli_fname)
         return {};
     return resourcePathForModuleFile(info.dli_fname);
-}
-
-std::string VectorViewBase::resourcePathForModuleFile(const std::string& moduleFile)
-{
-    if (moduleFile.empty())
-        return {};
-    const auto slash = moduleFile.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? std::string() : moduleFile.substr(0, slash + 1);
-    const std::string bundleResources = dir + "../Resources/";
-    std::error_code error;
-    // Anything named "Fonts" counts; the path is left as it is, not normalised.
-    if (std::filesystem::exists(bundleResources + "Fonts", error))
-        return bundleResources;
-    return dir + "Resources/";
 }
 
 void VectorViewBase::giveResourcePath(const VSTGUI::IPlatformFactory& factory,

@@ -1,68 +1,16 @@
-// VectorViewBase on Windows: the module's file from GetModuleFileNameW (made full when the loader answers it
-// in the \\?\ form), and the resource folder handed to Win32Factory as its resource base path.
+// VectorViewBase on Windows: the module's file from GetModuleFileNameW, the search beside it, and the
+// resource folder handed to Win32Factory as its resource base path.
 #include "framework/gui/vector_view_base.h"
+
+#include "framework/gui/resource_folder_win32.h"
 
 #include "vstgui/lib/platform/platform_factory.h"
 #include "vstgui/win32/win32_factory.h"
 
 #include <windows.h>
 
-#include <string>
-#include <string_view>
-
 namespace kiv::gui
 {
-
-namespace
-{
-constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
-constexpr std::wstring_view kLongUncPrefix = L"\\\\?\\UNC\\";
-
-// A name in the \\?\ form, as the loader answers for a module loaded by one, is taken as it stands: ".." in
-// it names a folder called "..". Such a name is made full (without its prefix, which goes back on after), so
-// that the bundle's Resources folder is found; any other name is answered unchanged.
-std::wstring fullIfLongForm(const std::wstring& path)
-{
-    if (path.rfind(kLongPrefix, 0) != 0)
-        return path;
-    const bool unc = path.rfind(kLongUncPrefix, 0) == 0;
-    const std::wstring plain =
-        unc ? L"\\\\" + path.substr(kLongUncPrefix.size()) : path.substr(kLongPrefix.size());
-    const DWORD needed = GetFullPathNameW(plain.c_str(), 0, nullptr, nullptr);
-    if (needed == 0)
-        return path;
-    std::wstring full(needed, L'\0');
-    const DWORD length = GetFullPathNameW(plain.c_str(), needed, full.data(), nullptr);
-    if (length == 0 || length >= needed)
-        return path;
-    full.resize(length);
-    if (unc)
-        return std::wstring(kLongUncPrefix) + full.substr(2);
-    return std::wstring(kLongPrefix) + full;
-}
-
-// The bundle's Resources folder when it holds "Fonts", else the Resources folder beside the module.
-std::wstring searchBeside(const std::wstring& moduleFile)
-{
-    const auto slash = moduleFile.find_last_of(L"\\/");
-    const std::wstring dir = slash == std::wstring::npos ? std::wstring() : moduleFile.substr(0, slash + 1);
-    std::wstring result = fullIfLongForm(dir + L"..\\Resources\\");
-    if (GetFileAttributesW((result + L"Fonts").c_str()) == INVALID_FILE_ATTRIBUTES)
-        result = dir + L"Resources\\";
-    return result;
-}
-
-std::string utf8Of(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), size, nullptr, nullptr);
-    utf8.resize(static_cast<size_t>(size) - 1);
-    return utf8;
-}
-} // namespace
 
 std::string VectorViewBase::findResourcePath(void* moduleHandle)
 {
@@ -84,20 +32,14 @@ std::string VectorViewBase::findResourcePath(void* moduleHandle)
             return {};
         path.resize(path.size() * 4);
     }
-    return utf8Of(searchBeside(path));
-}
-
-std::string VectorViewBase::resourcePathForModuleFile(const std::string& moduleFile)
-{
-    if (moduleFile.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, moduleFile.c_str(), -1, nullptr, 0);
+    const std::wstring result = resourceFolderForModule(path);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, result.c_str(), -1, nullptr, 0, nullptr, nullptr);
     if (size <= 1)
         return {};
-    std::wstring wide(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, moduleFile.c_str(), -1, wide.data(), size);
-    wide.resize(static_cast<size_t>(size) - 1);
-    return utf8Of(searchBeside(wide));
+    std::string utf8(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, result.c_str(), -1, utf8.data(), size, nullptr, nullptr);
+    utf8.resize(static_cast<size_t>(size) - 1);
+    return utf8;
 }
 
 void VectorViewBase::giveResourcePath(const VSTGUI::IPlatformFactory& factory,

@@ -1,6 +1,7 @@
 // Toolkit tests on Windows: the resource search of a module loaded from a bundle layout (GetModuleFileNameW),
 // under paths with spaces and characters beyond ASCII, and the UI family chosen from what the search found.
 #include "dwrite_system_fonts.h"
+#include "framework/gui/resource_folder_win32.h"
 #include "gui_toolkit_fixture.h"
 #include "vstgui/lib/direct2d/wide_string.h"
 
@@ -12,7 +13,6 @@ namespace
 {
 
 using namespace kiv::gui::test;
-using kiv::gui::VectorViewBase;
 using VSTGUI::Direct2D::narrow;
 using VSTGUI::Direct2D::widen;
 
@@ -155,7 +155,7 @@ TEST_P(LongNameSearch, FindsTheBundlesResourcesAsAFullName)
     if (c.fonts)
         fs::create_directories(contents / L"Resources" / L"Fonts");
     const std::wstring module = L"\\\\?\\" + (contents / L"x86_64-win" / L"m.vst3").wstring();
-    EXPECT_EQ(VectorViewBase::resourcePathForModuleFile(narrow(module)),
+    EXPECT_EQ(narrow(kiv::gui::resourceFolderForModule(module)),
               narrow(L"\\\\?\\" + contents.wstring() + L"\\" + c.expected));
 }
 
@@ -173,9 +173,9 @@ TEST_F(FamilyFromTheBundle, RobotoFromTheBundleOfAModuleNamedInTheLongForm)
     fs::create_directories(contents / L"Resources" / L"Fonts");
     fs::copy_file(widen(KIV_GUI_ROBOTO), contents / L"Resources" / L"Fonts" / L"Roboto-Regular.ttf");
     Testing::setSystemFontsEnabled(false);
-    startWith(VectorViewBase::resourcePathForModuleFile(
-        narrow(L"\\\\?\\" + (contents / L"x86_64-win" / L"m.vst3").wstring())));
-    EXPECT_EQ(VectorViewBase::uiFontName(), "Roboto");
+    startWith(narrow(
+        kiv::gui::resourceFolderForModule(L"\\\\?\\" + (contents / L"x86_64-win" / L"m.vst3").wstring())));
+    EXPECT_EQ(kiv::gui::VectorViewBase::uiFontName(), "Roboto");
 }
 
 } // namespace

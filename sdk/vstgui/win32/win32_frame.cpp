@@ -7,6 +7,7 @@
 #include "../lib/platform/window_pixel_extent.h"
 #include "frame_window_class.h"
 #include "key_translation.h"
+#include "window_dpi.h"
 
 #include <windowsx.h>
 
@@ -296,6 +297,10 @@ LRESULT Frame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (handleKey(message == WM_SYSKEYDOWN, true, wParam, lParam))
             return 0;
         break;
+    case WM_DPICHANGED_AFTERPARENT:
+        // The host's window went to a monitor of another DPI (a per-monitor aware host): the editor follows.
+        callback->platformScaleFactorChanged(windowScaleFactor(window));
+        return 0;
     case WM_GETDLGCODE:
         // The arrows step the controls; every other key stays with a host's dialog manager (Tab, Return,
         // Escape, its mnemonics).

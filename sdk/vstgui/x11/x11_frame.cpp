@@ -752,15 +752,9 @@ void Frame::handleKey(const xcb_key_press_event_t& event, bool press, bool repea
         bool consumed = false;
         if (holdsKeyboard())
         {
-            KeyboardEvent key(EventType::KeyDown);
+            KeyboardEvent key = keyboardEvent(EventType::KeyDown, event);
             key.isRepeat = keysDown.test(event.detail);
             keysDown.set(event.detail);
-            const TranslatedKey translated =
-                translateKeysym(keysymForKey(keySymbols, event.detail, event.state));
-            key.virt = translated.virt;
-            key.character = translated.character;
-            key.modifiers = modifiersFromState(event.state);
-            key.timestamp = event.time;
             callback->platformOnEvent(key);
             if (!*alive_)
                 return;
@@ -780,18 +774,24 @@ void Frame::handleKey(const xcb_key_press_event_t& event, bool press, bool repea
     if (keysDown.test(event.detail))
     {
         keysDown.reset(event.detail);
-        KeyboardEvent key(EventType::KeyUp);
-        const TranslatedKey translated = translateKeysym(keysymForKey(keySymbols, event.detail, event.state));
-        key.virt = translated.virt;
-        key.character = translated.character;
-        key.modifiers = modifiersFromState(event.state);
-        key.timestamp = event.time;
+        KeyboardEvent key = keyboardEvent(EventType::KeyUp, event);
         callback->platformOnEvent(key);
         if (!*alive_)
             return;
     }
     if (toHost)
         passKeyToHost(event, false);
+}
+
+KeyboardEvent Frame::keyboardEvent(EventType type, const xcb_key_press_event_t& event) const
+{
+    KeyboardEvent key(type);
+    const TranslatedKey translated = translateKeysym(keysymForKey(keySymbols, event.detail, event.state));
+    key.virt = translated.virt;
+    key.character = translated.character;
+    key.modifiers = modifiersFromState(event.state);
+    key.timestamp = event.time;
+    return key;
 }
 
 bool Frame::holdsKeyboard() const

@@ -2,6 +2,7 @@
 // loop.
 #pragma once
 
+#include "../lib/events.h"
 #include "../lib/platform/click_counter.h"
 #include "../lib/platform/iplatformframe.h"
 #include "run_loop_timer_scheduler.h"
@@ -64,6 +65,7 @@ private:
     void handleCrossing(const xcb_enter_notify_event_t& event, bool enter);
     void handleKey(const xcb_key_press_event_t& event, bool press, bool repeatFollows);
     void handleExpose(const xcb_expose_event_t& event);
+    KeyboardEvent keyboardEvent(EventType type, const xcb_key_press_event_t& event) const;
     void handleFocus(const xcb_focus_in_event_t& event, bool in);
     void handleClientMessage(const xcb_client_message_event_t& event);
     /** Whether the views are the keyboard's: the server's focus is on the window, or an XEmbed host has

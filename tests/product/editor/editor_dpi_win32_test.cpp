@@ -1,22 +1,11 @@
 // CC Lissor's editor on a monitor of 192 DPI (200 %), in the window of a per-monitor aware host: it opens at
 // the monitor's scale until the host gives its own content scale factor, which always wins. ctest runs this
 // in a Wine prefix of its own whose DPI is 192.
-#include "editor_host.h"
-#include "editor_test_support.h"
-#include "framework/gui/vector_view_base.h"
-#include "host/component_handler.h"
-#include "host/host_application.h"
-#include "pluginterfaces/base/smartpointer.h"
+#include "editor_window_rig.h"
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
-#include "product/cc_lissor_controller.h"
-#include "vstgui/lib/cframe.h"
-#include "windowhost/window_host.h"
 
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -59,40 +48,17 @@ int screenDpi()
     return dpi;
 }
 
-class EditorOnAHighDpiMonitor : public testing::TestWithParam<DpiCase>
+class EditorOnAHighDpiMonitor : public EditorWindowRig, public testing::WithParamInterface<DpiCase>
 {
 protected:
     void SetUp() override
     {
-        if (!kiv::windowhost::displayAvailable())
-            GTEST_SKIP() << "no display";
+        // Before the rig makes the host's window, so that the window is per-monitor aware too.
         ASSERT_TRUE(makeThreadPerMonitorAware());
         if (screenDpi() != 192)
             GTEST_SKIP() << "the screen has " << screenDpi() << " DPI; ctest runs this in a prefix of 192";
-        kiv::gui::VectorViewBase::initialiseToolkit(nullptr);
-        // Made after the thread became per-monitor aware, so that the window is too.
-        parent = std::make_unique<kiv::windowhost::HostWindow>(1100, 400);
-        ASSERT_TRUE(parent->valid());
-        ASSERT_EQ(controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
-                  Steinberg::kResultOk);
+        EditorWindowRig::SetUp();
     }
-    void TearDown() override
-    {
-        if (view)
-        {
-            view->removed();
-            view->setFrame(nullptr);
-        }
-        view = nullptr;
-        controller->terminate();
-    }
-
-    kiv::host::HostApplication host;
-    Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
-    kiv::windowhost::HostLoop runLoop;
-    kiv::editor_host::PlugFrame plugFrame{runLoop.plugFrameExtension()};
-    std::unique_ptr<kiv::windowhost::HostWindow> parent;
-    Steinberg::IPtr<Steinberg::IPlugView> view;
 };
 
 TEST_P(EditorOnAHighDpiMonitor, OpensAtTheMonitorsScaleUnlessTheHostGivesItsOwn)
@@ -111,7 +77,7 @@ TEST_P(EditorOnAHighDpiMonitor, OpensAtTheMonitorsScaleUnlessTheHostGivesItsOwn)
     ASSERT_EQ(view->getSize(&size), Steinberg::kResultOk);
     EXPECT_EQ(size.getWidth(), c.width);
     EXPECT_EQ(size.getHeight(), c.height);
-    const auto window = kiv::windowhost::frameWindow(*static_cast<CcLissorEditor*>(view.get())->getFrame());
+    window = kiv::windowhost::frameWindow(*frame());
     int16_t x = 0, y = 0;
     uint16_t width = 0, height = 0;
     ASSERT_TRUE(parent->geometry(window, x, y, width, height));

@@ -1,20 +1,9 @@
 // CC Lissor's editor in a real window of a host (an X11 child window on the host's run loop, a Win32 child
 // window with its own timers): opened through IPlugView::attached, driven by synthetic input, compared with
 // its offscreen picture, and removed without a trace.
-#include "editor_host.h"
-#include "editor_test_support.h"
-#include "framework/gui/vector_view_base.h"
-#include "host/component_handler.h"
-#include "host/host_application.h"
-#include "pluginterfaces/base/smartpointer.h"
-#include "product/cc_lissor_controller.h"
+#include "editor_window_rig.h"
 #include "product/cc_lissor_params.h"
-#include "vstgui/lib/cframe.h"
-#include "vstgui/lib/offscreen/offscreen_platform_frame.h"
 #include "vstgui/lib/option_menu_popup.h"
-#include "windowhost/window_host.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -29,71 +18,7 @@ using kiv::windowhost::platformType;
 using kiv::windowhost::WindowId;
 using VSTGUI::OffscreenImage;
 
-// The window is drawn through the server, the offscreen picture in memory: antialiased edges and glyphs may
-// differ by a few steps of a channel.
-constexpr int kTolerance = 16;
-
-class EditorWindow : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!kiv::windowhost::displayAvailable())
-            GTEST_SKIP() << "no display";
-        kiv::gui::VectorViewBase::initialiseToolkit(nullptr);
-        parent = std::make_unique<kiv::windowhost::HostWindow>(1100, 400);
-        ASSERT_TRUE(parent->valid());
-        input = std::make_unique<kiv::windowhost::Input>(*parent);
-        ASSERT_TRUE(input->available()) << "no synthetic input";
-        ASSERT_EQ(controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
-                  Steinberg::kResultOk);
-        controller->setComponentHandler(&handler);
-    }
-    void TearDown() override
-    {
-        if (view)
-        {
-            view->removed();
-            view->setFrame(nullptr);
-        }
-        view = nullptr;
-        controller->terminate();
-    }
-
-    bool open(double uiScale = 1.0)
-    {
-        controller->setUiScale(uiScale);
-        view = Steinberg::owned(controller->createView("editor"));
-        if (!view || view->setFrame(&plugFrame) != Steinberg::kResultTrue ||
-            view->attached(parent->handle(), platformType()) != Steinberg::kResultOk)
-            return false;
-        window = kiv::windowhost::frameWindow(*frame());
-        return window != 0;
-    }
-    VSTGUI::CFrame* frame() { return static_cast<CcLissorEditor*>(view.get())->getFrame(); }
-    CcLissorEditor& editor() { return *static_cast<CcLissorEditor*>(view.get()); }
-    int16_t px(double base) { return static_cast<int16_t>(base * frame()->getZoom()); }
-    int64_t mismatches()
-    {
-        const OffscreenImage expected = VSTGUI::renderFrame(*frame());
-        const auto difference = VSTGUI::compareImages(parent->capture(window), expected, kTolerance);
-        return difference.sameSize ? difference.mismatchedPixels : -1;
-    }
-    bool waitUntilDrawn()
-    {
-        return runLoop.runUntil([&] { return mismatches() == 0; }, 5000ms);
-    }
-
-    kiv::host::HostApplication host;
-    kiv::host::RecordingComponentHandler handler;
-    Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
-    kiv::windowhost::HostLoop runLoop;
-    kiv::editor_host::PlugFrame plugFrame{runLoop.plugFrameExtension()};
-    std::unique_ptr<kiv::windowhost::HostWindow> parent;
-    std::unique_ptr<kiv::windowhost::Input> input;
-    Steinberg::IPtr<Steinberg::IPlugView> view;
-    WindowId window = 0;
-};
+using EditorWindow = EditorWindowRig;
 
 TEST_F(EditorWindow, OpensAsAChildWindowOnTheHostsLoopAndLooksLikeItsOffscreenPicture)
 {

@@ -2,13 +2,8 @@
 // handler, the host's loop and IPlugFrame, a parent window and synthetic input.
 #pragma once
 
-#include "editor_host.h"
-#include "editor_test_support.h"
+#include "editor_rig.h"
 #include "framework/gui/vector_view_base.h"
-#include "host/component_handler.h"
-#include "host/host_application.h"
-#include "pluginterfaces/base/smartpointer.h"
-#include "product/cc_lissor_controller.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
 #include "windowhost/window_host.h"
@@ -21,7 +16,7 @@
 namespace qeb::cc_lissor::test
 {
 
-class EditorWindowRig : public testing::Test
+class EditorWindowRig : public ControllerRig
 {
 protected:
     // The window is drawn through the system, the offscreen picture in memory: antialiased edges and glyphs
@@ -37,19 +32,12 @@ protected:
         ASSERT_TRUE(parent->valid());
         input = std::make_unique<kiv::windowhost::Input>(*parent);
         ASSERT_TRUE(input->available()) << "no synthetic input";
-        ASSERT_EQ(controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
-                  Steinberg::kResultOk);
-        controller->setComponentHandler(&handler);
+        ControllerRig::SetUp();
     }
     void TearDown() override
     {
-        if (view)
-        {
-            view->removed();
-            view->setFrame(nullptr);
-        }
-        view = nullptr;
-        controller->terminate();
+        if (!IsSkipped())
+            ControllerRig::TearDown();
     }
 
     // The editor made, given the host's frame and attached to the parent window; false when any step fails.
@@ -76,15 +64,20 @@ protected:
     {
         return runLoop.runUntil([&] { return mismatches() == 0; }, std::chrono::milliseconds(5000));
     }
+    // Drags the ramp knob 28 base units up from its centre: five of its fifteen steps.
+    void dragRampKnobUp()
+    {
+        input->moveTo(window, px(166), px(96));
+        input->pressButton();
+        input->moveTo(window, px(166), px(82));
+        input->moveTo(window, px(166), px(68));
+        input->releaseButton();
+    }
 
-    kiv::host::HostApplication host;
-    kiv::host::RecordingComponentHandler handler;
-    Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
     kiv::windowhost::HostLoop runLoop;
     kiv::editor_host::PlugFrame plugFrame{runLoop.plugFrameExtension()};
     std::unique_ptr<kiv::windowhost::HostWindow> parent;
     std::unique_ptr<kiv::windowhost::Input> input;
-    Steinberg::IPtr<Steinberg::IPlugView> view;
     kiv::windowhost::WindowId window = 0;
 };
 

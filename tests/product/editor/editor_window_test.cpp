@@ -61,11 +61,7 @@ TEST_F(EditorWindow, ADragOnTheRampKnobReachesTheComponentHandler)
 {
     ASSERT_TRUE(open());
     ASSERT_TRUE(waitUntilDrawn());
-    input->moveTo(window, px(166), px(96));
-    input->pressButton();
-    input->moveTo(window, px(166), px(82));
-    input->moveTo(window, px(166), px(68));
-    input->releaseButton();
+    dragRampKnobUp();
     ASSERT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 1; }));
     const auto& calls = handler.calls();
     ASSERT_GE(calls.size(), 3u);

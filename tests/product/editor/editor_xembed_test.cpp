@@ -60,11 +60,7 @@ TEST_P(EditorEmbedding, TheEditorShowsAndTakesADrag)
     EXPECT_TRUE(parent->isMapped(window));
     ASSERT_TRUE(waitUntilDrawn()) << mismatches() << " pixels differ";
 
-    input->moveTo(window, px(166), px(96));
-    input->pressButton();
-    input->moveTo(window, px(166), px(82));
-    input->moveTo(window, px(166), px(68));
-    input->releaseButton();
+    dragRampKnobUp();
     ASSERT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 1; }));
     EXPECT_EQ(controller->getParamNormalized(kRampId), static_cast<double>(5.0f / 15.0f));
 }

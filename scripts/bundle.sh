@@ -131,12 +131,7 @@ check_debug_file "" "$linux_module"
 check_debug_file x86_64-w64-mingw32- "$windows_module"
 
 # The module tests of each build, loading the stripped two-system bundle instead of their own.
-export KIV_TEST_BUNDLE="$PWD/$out/bundle/linux-windows/$name.vst3"
-tests=(module_factory_test module_bundle_test module_end_to_end_test)
-for t in "${tests[@]}"; do
-  build/release/tests/module/$t --gtest_brief=1
-done
-for t in "${tests[@]}"; do
-  bash scripts/wine.sh run build/windows/wineprefix build/windows/tests/module/$t.exe --gtest_brief=1 | tr -d '\r'
-done
-echo "bundle.sh: both systems' module tests pass on $KIV_TEST_BUNDLE"
+both="$PWD/$out/bundle/linux-windows/$name.vst3"
+bash tests/module/run_on_bundle.sh linux "$both"
+bash tests/module/run_on_bundle.sh windows "$both" build/windows/wineprefix
+echo "bundle.sh: both systems' module tests pass on $both"

@@ -35,9 +35,7 @@ done
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-for t in module_factory_test module_bundle_test module_end_to_end_test; do
-  KIV_TEST_BUNDLE="$root/usr/lib/vst3/qeb_cc_lissor.vst3" build/release/tests/module/$t --gtest_brief=1
-done
+bash tests/module/run_on_bundle.sh linux "$root/usr/lib/vst3/qeb_cc_lissor.vst3"
 
 # Lintian: errors fail; the warnings it still gives are printed.
 lintian --fail-on error "$deb" ||

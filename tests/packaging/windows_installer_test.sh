@@ -69,10 +69,7 @@ if wine reg query "$key" /reg:32 >/dev/null 2>&1; then fail "the uninstall entry
 echo "windows_installer_test: installed in C:\\Program Files\\Common Files\\VST3, entry in the 64-bit view"
 
 # The Windows module tests on the installed bundle, found by its Windows path with its spaces.
-for t in module_factory_test module_bundle_test module_end_to_end_test; do
-  KIV_TEST_BUNDLE='C:\Program Files\Common Files\VST3\qeb_cc_lissor.vst3' \
-    wine "build/windows/tests/module/$t.exe" --gtest_brief=1
-done
+bash tests/module/run_on_bundle.sh windows 'C:\Program Files\Common Files\VST3\qeb_cc_lissor.vst3' "$prefix"
 
 # Installing again over a bundle that holds files of an older version leaves only the new bundle's files.
 echo stale >"$installed/Contents/x86_64-win/stale.dll"

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 system="${1:?usage: run_on_bundle.sh linux|windows <bundle folder> [<wine prefix>]}"
 export KIV_TEST_BUNDLE="${2:?run_on_bundle.sh: no bundle given}"
-tests=(module_factory_test module_bundle_test module_end_to_end_test)
+tests=(module_factory_test module_bundle_test module_end_to_end_test module_preset_test)
 case "$system" in
   linux)
     for t in "${tests[@]}"; do

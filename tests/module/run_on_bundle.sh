@@ -13,13 +13,13 @@ tests=(module_factory_test module_bundle_test module_end_to_end_test module_pres
 case "$system" in
   linux)
     for t in "${tests[@]}"; do
-      build/release/tests/module/$t --gtest_brief=1
+      "build/release/tests/module/$t" --gtest_brief=1
     done
     ;;
   windows)
     prefix="${3:?run_on_bundle.sh: no Wine prefix given}"
     for t in "${tests[@]}"; do
-      bash scripts/wine.sh run "$prefix" build/windows/tests/module/$t.exe --gtest_brief=1 </dev/null | tr -d '\r'
+      bash scripts/wine.sh run "$prefix" "build/windows/tests/module/$t.exe" --gtest_brief=1 </dev/null | tr -d '\r'
     done
     ;;
   *)

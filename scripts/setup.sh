@@ -23,6 +23,9 @@ packages=(
   # the Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's sources, Wine to run the
   # tests, and Mesa for Wine's drawing on the virtual display
   g++-mingw-w64-x86-64-posix googletest wine64 wine libgl1-mesa-dri
+  # the release: the Windows installer, the Debian package's tools and checker, and file to tell an
+  # installer's kind
+  nsis dpkg-dev lintian file
 )
 
 missing=()

@@ -16,6 +16,8 @@ packages=(
   fonts-roboto-unhinted
   # tools: command lines, moduleinfo.json, MIDI files
   libcli11-dev nlohmann-json3-dev libportsmf-dev
+  # lissor live: JACK MIDI, and the JACK server (its dummy backend) for the live tests
+  libjack-jackd2-dev jackd2
   # a display for the window tests, and xdpyinfo to tell whether the caller has one
   xvfb xauth x11-utils
   # the Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's sources, Wine to run the

@@ -1,5 +1,5 @@
 // lissor: renders MIDI files through the CC Lissor plug-in offline, lists it, plots and summarises the
-// result, and shows and writes its preset files.
+// result, shows and writes its preset files, and runs it live on JACK MIDI.
 #include "host/class_id_text.h"
 #include "host/parameter_values.h"
 #include "host/plugin_instance.h"
@@ -7,11 +7,13 @@
 #include "host/plugin_preset.h"
 #include "host/preset_file.h"
 #include "lissor/event_summary.h"
+#include "lissor/loaded_plugin.h"
 #include "lissor/offline_render.h"
 #include "lissor/parameter_settings.h"
 #include "lissor/plain_parameters.h"
 #include "lissor/smf_file.h"
 #include "lissor/value_plot.h"
+#include "live/live_app.h"
 #include "product/cc_lissor_params.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -64,20 +66,6 @@ std::string utf8(const Steinberg::Vst::TChar* text)
     }
     return s;
 }
-
-struct Loaded
-{
-    explicit Loaded(const std::string& bundle, const kiv::host::InstanceSetup& setup) : module(bundle)
-    {
-        if (!module.ok())
-            throw std::runtime_error(module.error());
-        instance.emplace(module.factory(), setup);
-        if (!instance->ok())
-            throw std::runtime_error("the plug-in did not start: " + instance->error());
-    }
-    kiv::host::PluginModule module;
-    std::optional<kiv::host::PluginInstance> instance;
-};
 
 const std::span<const kiv::ParamSpec> kDeclarations(qeb::cc_lissor::kParamTable, qeb::cc_lissor::kParamCount);
 
@@ -140,7 +128,7 @@ int render(const RenderArgs& a)
     kiv::host::InstanceSetup setup;
     setup.sampleRate = a.sampleRate;
     setup.maxSamplesPerBlock = a.blockSize;
-    Loaded plugin(a.bundle, setup);
+    LoadedPlugin plugin(a.bundle, setup);
     if (preset)
         kiv::host::applyPreset(*plugin.instance, *preset);
     const RenderResult result = renderOffline(*plugin.instance, input, options);
@@ -171,7 +159,7 @@ int list(const std::string& bundle, bool all)
 {
     kiv::host::InstanceSetup setup;
     setup.activate = false;
-    Loaded plugin(bundle, setup);
+    LoadedPlugin plugin(bundle, setup);
     Steinberg::IPluginFactory* factory = plugin.module.factory();
     std::cout << "module: " << plugin.module.libraryPath() << "\n";
     Steinberg::PFactoryInfo info{};
@@ -220,7 +208,7 @@ int showPreset(const std::string& path, const std::string& bundle)
     const kiv::host::Preset preset = kiv::host::readPresetFile(path);
     kiv::host::InstanceSetup setup;
     setup.activate = false;
-    Loaded plugin(bundle, setup);
+    LoadedPlugin plugin(bundle, setup);
     kiv::host::applyPreset(*plugin.instance, preset);
     std::cout << path << "\n  class id: " << preset.classId
               << "\n  processor state: " << preset.componentState.size() << " bytes, controller state: "
@@ -241,7 +229,7 @@ int savePreset(const SaveArgs& a)
 {
     const std::vector<ParameterValue> values = parsedSettings(a.settings);
     const std::optional<kiv::host::Preset> from = presetFrom(a.from);
-    Loaded plugin(a.bundle, {});
+    LoadedPlugin plugin(a.bundle, {});
     if (from)
         kiv::host::applyPreset(*plugin.instance, *from);
     kiv::host::applyValues(*plugin.instance, values);
@@ -258,7 +246,7 @@ int savePreset(const SaveArgs& a)
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"lissor: CC Lissor offline, on MIDI files."};
+    CLI::App app{"lissor: CC Lissor offline on MIDI files, and live on JACK MIDI."};
     app.require_subcommand(1);
 
     RenderArgs r;
@@ -353,7 +341,45 @@ int main(int argc, char** argv)
         ->capture_default_str()
         ->check(CLI::Range(2, 1000));
 
-    CLI11_PARSE(app, argc, argv);
+    kiv::live::LiveOptions live;
+    live.bundle = defaultBundle();
+    bool listPorts = false;
+    auto* liveCmd = app.add_subcommand("live", "run the plug-in in real time on JACK MIDI");
+    liveCmd->add_option("-b,--bundle", live.bundle, "the plug-in bundle or its .so")->capture_default_str();
+    liveCmd->add_option("--name", live.name, "the JACK client's name")->capture_default_str();
+    liveCmd->add_option("--connect-in", live.connectIn, "a MIDI output port to take input from (repeatable)");
+    liveCmd->add_option("--connect-out", live.connectOut,
+                        "a MIDI input port to send the output to (repeatable)");
+    liveCmd->add_option("--tempo", live.tempo, "BPM when no JACK timebase master gives a tempo")
+        ->capture_default_str()
+        ->check(CLI::Range(10.0, 999.0));
+    liveCmd->add_flag("--editor", live.editor, "show the plug-in's editor in a window");
+    liveCmd->add_flag("--list-ports", listPorts, "list the JACK MIDI ports and stop");
+    std::string livePreset;
+    std::vector<std::string> liveSettings;
+    liveCmd
+        ->add_option("--preset", livePreset,
+                     "a .vstpreset file to load first (processor and controller state)")
+        ->check(CLI::ExistingFile);
+    liveCmd
+        ->add_option(
+            "--set", liveSettings,
+            "\"TITLE=VALUE\": a parameter by its title in its plain unit, after the preset; repeatable")
+        ->allow_extra_args(false);
+    liveCmd->add_option("--save-preset", live.savePreset,
+                        "write the plug-in's state as a .vstpreset at the end");
+
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& e)
+    {
+        if (e.get_exit_code() == 0)
+            return app.exit(e); // --help
+        std::cerr << "lissor: " << e.what() << "\n";
+        return e.get_exit_code();
+    }
     try
     {
         if (*renderCmd)
@@ -365,6 +391,14 @@ int main(int argc, char** argv)
         }
         if (*listCmd)
             return list(listBundle, listAll);
+        if (*liveCmd && listPorts)
+            return kiv::live::listLivePorts();
+        if (*liveCmd)
+        {
+            live.preset = presetFrom(livePreset);
+            live.values = parsedSettings(liveSettings);
+            return kiv::live::runLive(live);
+        }
         if (*showCmd)
             return showPreset(showFile, showBundle);
         if (*saveCmd)

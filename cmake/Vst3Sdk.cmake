@@ -31,7 +31,8 @@ add_library(vst3sdk STATIC
   ${_sdk}/public.sdk/source/vst/vstcomponentbase.cpp
   ${_sdk}/public.sdk/source/vst/vsteditcontroller.cpp
   ${_sdk}/public.sdk/source/vst/vstinitiids.cpp
-  ${_sdk}/public.sdk/source/vst/vstparameters.cpp)
+  ${_sdk}/public.sdk/source/vst/vstparameters.cpp
+  ${_sdk}/public.sdk/source/vst/vstpresetfile.cpp)
 target_include_directories(vst3sdk SYSTEM PUBLIC ${_sdk})
 target_compile_options(vst3sdk PRIVATE -w)
 target_compile_definitions(vst3sdk PUBLIC $<IF:$<CONFIG:Debug>,DEVELOPMENT=1,RELEASE=1>)

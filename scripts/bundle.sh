@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The release bundles: the Linux bundle (build/release), the Windows bundle (build/windows), and the two in
-# one qeb_cc_lissor.vst3 with one Resources folder, each as an archive in out/. The builds must exist
-# (scripts/test.sh makes both); --test runs both systems' module tests on the two-system bundle.
+# The release bundles, with stripped modules: the Linux bundle (from build/release), the Windows bundle (from
+# build/windows), and the two in one qeb_cc_lissor.vst3 with one Resources folder, each in
+# out/bundle/<systems>/ and as an archive in out/; the modules' debug information in the debug-symbols
+# archive. The builds must exist (scripts/test.sh makes both); --test checks that the debug files match the
+# modules and runs both systems' module tests on the two-system bundle.
 #
 #   bash scripts/bundle.sh [--test]
 set -euo pipefail
@@ -11,7 +13,8 @@ name=qeb_cc_lissor
 linux=build/release/$name.vst3
 windows=build/windows/$name.vst3
 out=out
-both=$out/bundle/$name.vst3
+linux_module=Contents/x86_64-linux/$name.so
+windows_module=Contents/x86_64-win/$name.vst3
 
 for bundle in "$linux" "$windows"; do
   if [ ! -d "$bundle/Contents/Resources" ]; then
@@ -36,47 +39,99 @@ if ! diff -r "$linux/Contents/Resources" "$windows/Contents/Resources" >/dev/nul
   exit 1
 fi
 
-rm -rf "$both"
-mkdir -p "$both/Contents"
-cp -R "$linux/Contents/Resources" "$linux/Contents/x86_64-linux" "$windows/Contents/x86_64-win" "$both/Contents/"
+# strip_module <objcopy> <module path in the bundle>: the built module, stripped, into every release bundle
+# that holds it; its debug information into the debug-symbols tree at the same path, with a .debug suffix
+# and named by the stripped module's debug link, so that a debugger finds it beside the installed module.
+strip_module() {
+  local objcopy="$1" module="$2" built
+  case "$module" in
+    */x86_64-linux/*) built="$linux/$module" ;;
+    *) built="$windows/$module" ;;
+  esac
+  local debug="$symbols/$name.vst3/$module.debug"
+  mkdir -p "$(dirname "$debug")"
+  "$objcopy" --only-keep-debug "$built" "$debug"
+  chmod 0644 "$debug"
+  local first=""
+  for bundle in "$out"/bundle/*/"$name.vst3"; do
+    [ -d "$(dirname "$bundle/$module")" ] || continue
+    if [ -z "$first" ]; then
+      "$objcopy" --strip-unneeded --remove-section=.comment --remove-section=.note \
+        --add-gnu-debuglink="$debug" "$built" "$bundle/$module"
+      first="$bundle/$module"
+    else
+      cp "$first" "$bundle/$module"
+    fi
+  done
+}
 
-# archive <file> <folder holding the bundle>: the bundle folder at the archive's top, as it is installed.
+# The bundles as the builds laid them out, then their modules replaced by the stripped ones.
+rm -rf "$out/bundle" "$out/debug-symbols"
+symbols=$out/debug-symbols
+mkdir -p "$out/bundle/linux-x86_64" "$out/bundle/windows-x64" "$out/bundle/linux-windows/$name.vst3/Contents"
+cp -R "$linux" "$out/bundle/linux-x86_64/"
+cp -R "$windows" "$out/bundle/windows-x64/"
+cp -R "$linux/Contents/Resources" "$linux/Contents/x86_64-linux" "$windows/Contents/x86_64-win" \
+  "$out/bundle/linux-windows/$name.vst3/Contents/"
+strip_module objcopy "$linux_module"
+strip_module x86_64-w64-mingw32-objcopy "$windows_module"
+
+# archive <file> <folder holding the bundle folder>: that folder at the archive's top, as it is installed.
 archive() {
   local file="$1" folder="$2"
   rm -f "$file"
   (cd "$folder" && cmake -E tar cf "$OLDPWD/$file" --format=zip "$name.vst3")
 }
-archive "$out/$name-$version-linux-x86_64.zip" build/release
-archive "$out/$name-$version-windows-x64.zip" build/windows
-archive "$out/$name-$version-linux-windows.zip" "$out/bundle"
+for systems in linux-x86_64 windows-x64 linux-windows; do
+  archive "$out/$name-$version-$systems.zip" "$out/bundle/$systems"
+done
+archive "$out/$name-$version-debug-symbols.zip" "$symbols"
 
-echo "bundle.sh: $both"
-(cd "$out/bundle" && find "$name.vst3" -type f | sort | sed 's/^/  /')
+for systems in linux-x86_64 windows-x64 linux-windows; do
+  echo "bundle.sh: $out/bundle/$systems/$name.vst3"
+done
+(cd "$out/bundle/linux-windows" && find "$name.vst3" -type f | sort | sed 's/^/  /')
 for file in "$out/$name-$version"-*.zip; do
   echo "bundle.sh: $file"
 done
 
-if [ "${1:-}" = "--test" ]; then
-  # The module tests of each build, loading the two-system bundle instead of their own.
-  export KIV_TEST_BUNDLE="$PWD/$both"
-  tests=(module_factory_test module_bundle_test module_end_to_end_test)
-  for t in "${tests[@]}"; do
-    build/release/tests/module/$t --gtest_brief=1
-  done
-  windows_module_tests() {
-    for t in "${tests[@]}"; do
-      bash scripts/wine.sh run build/windows/wineprefix build/windows/tests/module/$t.exe --gtest_brief=1 | tr -d '\r'
-    done
-  }
-  windows_module_tests
-  # ... and installed where Windows hosts look, a folder whose path has spaces.
-  bash scripts/wine.sh prepare build/windows/wineprefix
-  vst3="build/windows/wineprefix/drive_c/Program Files/Common Files/VST3"
-  rm -rf "$vst3/$name.vst3"
-  mkdir -p "$vst3"
-  cp -R "$both" "$vst3/"
-  export KIV_TEST_BUNDLE="C:\\Program Files\\Common Files\\VST3\\$name.vst3"
-  windows_module_tests
-  rm -rf "$vst3/$name.vst3"
-  echo "bundle.sh: both systems' module tests pass on $both, the Windows ones also installed in C:\\Program Files"
-fi
+[ "${1:-}" = "--test" ] || exit 0
+
+# check_debug_file <tool prefix> <module path in the bundle>: the stripped module's debug link names its
+# debug file with that file's CRC (the same CRC-32 as gzip's trailer), and the debug file tells the source
+# line of an exported function, as it would for an address in a crash report.
+check_debug_file() {
+  local tools="$1" module="$2"
+  local stripped="$out/bundle/linux-windows/$name.vst3/$module" debug="$symbols/$name.vst3/$module.debug"
+  local link
+  link=$(mktemp)
+  "${tools}objcopy" --dump-section .gnu_debuglink="$link" "$stripped"
+  if [ "$(head -c -4 "$link" | tr -d '\0')" != "$(basename "$debug")" ] ||
+    ! cmp -s <(tail -c 4 "$link") <(gzip -c "$debug" | tail -c 8 | head -c 4); then
+    echo "bundle.sh: $stripped links to no debug file, or to another than $debug" >&2
+    exit 1
+  fi
+  rm -f "$link"
+  if "${tools}objdump" -h "$stripped" | grep -q '\.debug_'; then
+    echo "bundle.sh: $stripped still holds debug information" >&2
+    exit 1
+  fi
+  local address line
+  address=$("${tools}nm" "$debug" | awk '$3 == "GetPluginFactory" { print $1 }')
+  line=$("${tools}addr2line" -e "$debug" "0x$address")
+  case "$line" in
+    */source/module/get_plugin_factory.cpp:[0-9]*) echo "bundle.sh: $module: GetPluginFactory is $line" ;;
+    *)
+      echo "bundle.sh: $debug places GetPluginFactory at '$line'" >&2
+      exit 1
+      ;;
+  esac
+}
+check_debug_file "" "$linux_module"
+check_debug_file x86_64-w64-mingw32- "$windows_module"
+
+# The module tests of each build, loading the stripped two-system bundle instead of their own.
+both="$PWD/$out/bundle/linux-windows/$name.vst3"
+bash tests/module/run_on_bundle.sh linux "$both"
+bash tests/module/run_on_bundle.sh windows "$both" build/windows/wineprefix
+echo "bundle.sh: both systems' module tests pass on $both"

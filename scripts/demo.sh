@@ -25,4 +25,4 @@ echo "The demo input:  $(pwd)/$input (CC 11 on channel 1 with slow and fast move
 echo "                 CC 1 and CC 11 on channel 3, notes; 120 BPM, 40 s)"
 echo "The output:      $(pwd)/$output"
 echo "The plot:        $(pwd)/$plot (CC 11 in and out, channels 1 and 2)"
-echo "More:            build/release/tools/lissor/lissor --help (render, list, plot, summary)"
+echo "More:            build/release/tools/lissor/lissor --help (render, preset, list, plot, summary)"

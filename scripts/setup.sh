@@ -16,11 +16,16 @@ packages=(
   fonts-roboto-unhinted
   # tools: command lines, moduleinfo.json, MIDI files
   libcli11-dev nlohmann-json3-dev libportsmf-dev
+  # lissor live: JACK MIDI, and the JACK server (its dummy backend) for the live tests
+  libjack-jackd2-dev jackd2
   # a display for the window tests, and xdpyinfo to tell whether the caller has one
   xvfb xauth x11-utils
   # the Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's sources, Wine to run the
   # tests, and Mesa for Wine's drawing on the virtual display
   g++-mingw-w64-x86-64-posix googletest wine64 wine libgl1-mesa-dri
+  # the release: the Windows installer, the Debian package's tools and checker, and file to tell an
+  # installer's kind
+  nsis dpkg-dev lintian file
 )
 
 missing=()

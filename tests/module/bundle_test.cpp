@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -39,6 +42,45 @@ TEST(BundleTest, ResourcesCarryTheRobotoFaces)
         const fs::path font = kContents / "Resources" / "Fonts" / face;
         ASSERT_TRUE(fs::is_regular_file(font));
         EXPECT_GT(fs::file_size(font), 10000u);
+    }
+}
+
+// The licences travel with every copy: ours, and the Apache License beside the Roboto faces it covers.
+TEST(BundleTest, ResourcesCarryTheLicences)
+{
+    struct Licence
+    {
+        const char* file;
+        const char* says;
+    };
+    for (const Licence& licence : {Licence{"LICENSE.txt", "GNU GENERAL PUBLIC LICENSE"},
+                                   Licence{"Roboto-LICENSE.txt", "Roboto fonts in the Fonts folder"},
+                                   Licence{"Roboto-LICENSE.txt", "Apache License"}})
+    {
+        SCOPED_TRACE(licence.file);
+        std::ifstream file(kContents / "Resources" / licence.file);
+        ASSERT_TRUE(file.good());
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        EXPECT_NE(text.find(licence.says), std::string::npos) << licence.says;
+        EXPECT_GT(text.size(), 10000u);
+    }
+}
+
+// What a user's copy holds and nothing more: a module per system, the resources, the licences; no debug
+// files, no files an earlier version left.
+TEST(BundleTest, HoldsOnlyModulesResourcesAndLicences)
+{
+    const std::set<std::string> resources{"Resources/moduleinfo.json", "Resources/LICENSE.txt",
+                                          "Resources/Roboto-LICENSE.txt"};
+    const std::set<std::string> modules{"x86_64-linux/qeb_cc_lissor.so", "x86_64-win/qeb_cc_lissor.vst3"};
+    for (const auto& entry : fs::recursive_directory_iterator(kBundle))
+    {
+        if (entry.is_directory())
+            continue;
+        const std::string path = entry.path().lexically_relative(kContents).generic_string();
+        SCOPED_TRACE(path);
+        const bool font = path.starts_with("Resources/Fonts/Roboto-") && path.ends_with(".ttf");
+        EXPECT_TRUE(font || resources.contains(path) || modules.contains(path));
     }
 }
 

@@ -69,6 +69,7 @@ void PluginInstance::createFromFactory(Steinberg::IPluginFactory* factory)
             return;
         }
         componentPtr = Steinberg::owned(static_cast<IComponent*>(object));
+        std::memcpy(processorClass, info.cid, sizeof processorClass);
         break;
     }
     if (!componentPtr)

@@ -57,6 +57,8 @@ public:
     // Null when the halves were not connected.
     Connection* connection() { return hostConnection.get(); }
     const Steinberg::Vst::ProcessSetup& processSetup() const { return setupData; }
+    // The class the processor was created from, as a preset names it; all zero for adopted objects.
+    const Steinberg::TUID& processorClassId() const { return processorClass; }
 
     // process() with every exception caught (kInternalError).
     Steinberg::tresult process(ProcessBlock& block);
@@ -82,6 +84,7 @@ private:
     Steinberg::IPtr<Steinberg::Vst::IEditController> controllerPtr;
     std::unique_ptr<Connection> hostConnection;
     Steinberg::Vst::ProcessSetup setupData{};
+    Steinberg::TUID processorClass{};
     std::string failure;
     bool componentInitialized = false;
     bool controllerInitialized = false;

@@ -1,13 +1,19 @@
 // lissor: renders MIDI files through the CC Lissor plug-in offline, lists it, plots and summarises the
-// result.
+// result, shows and writes its preset files, and runs it live on JACK MIDI.
+#include "host/class_id_text.h"
+#include "host/parameter_values.h"
 #include "host/plugin_instance.h"
 #include "host/plugin_module.h"
+#include "host/plugin_preset.h"
+#include "host/preset_file.h"
 #include "lissor/event_summary.h"
+#include "lissor/loaded_plugin.h"
 #include "lissor/offline_render.h"
+#include "lissor/parameter_settings.h"
 #include "lissor/plain_parameters.h"
 #include "lissor/smf_file.h"
 #include "lissor/value_plot.h"
-#include "moduleinfo/module_description.h"
+#include "live/live_app.h"
 #include "product/cc_lissor_params.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -19,12 +25,14 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 
 namespace
 {
 
 namespace fs = std::filesystem;
 using namespace kiv::lissor;
+using kiv::host::ParameterValue;
 
 // The bundle the build made, else the one installed for the user.
 std::string defaultBundle()
@@ -59,50 +67,70 @@ std::string utf8(const Steinberg::Vst::TChar* text)
     return s;
 }
 
-struct Loaded
+const std::span<const kiv::ParamSpec> kDeclarations(qeb::cc_lissor::kParamTable, qeb::cc_lissor::kParamCount);
+
+// The --set texts in the order given.
+std::vector<ParameterValue> parsedSettings(const std::vector<std::string>& settings)
 {
-    explicit Loaded(const std::string& bundle, const kiv::host::InstanceSetup& setup) : module(bundle)
-    {
-        if (!module.ok())
-            throw std::runtime_error(module.error());
-        instance.emplace(module.factory(), setup);
-        if (!instance->ok())
-            throw std::runtime_error("the plug-in did not start: " + instance->error());
-    }
-    kiv::host::PluginModule module;
-    std::optional<kiv::host::PluginInstance> instance;
-};
+    std::vector<ParameterValue> values;
+    for (const std::string& text : settings)
+        kiv::host::setValue(values, parseSetting(text, kDeclarations));
+    return values;
+}
+
+std::optional<kiv::host::Preset> presetFrom(const std::string& path)
+{
+    if (path.empty())
+        return std::nullopt;
+    return kiv::host::readPresetFile(path);
+}
+
+// The product's parameters as the controller now holds them, in their plain units.
+void printValues(Steinberg::Vst::IEditController& controller)
+{
+    for (const kiv::ParamSpec& declaration : kDeclarations)
+        std::cout << "  \"" << titleOf(declaration)
+                  << "\" = " << kiv::plainValue(declaration, controller.getParamNormalized(declaration.id))
+                  << "\n";
+}
 
 struct RenderArgs
 {
-    std::string input, output, bundle, plot;
+    std::string input, output, bundle, plot, preset;
+    std::vector<std::string> settings;
     std::optional<double> targetCc, ramp, fastWindow, instantWindow;
     double sampleRate = 44100.0, tail = 5.0;
     int blockSize = 512;
     bool summary = false;
 };
 
+// The preset first, then the --set values in order, then the named options: a later value wins.
 int render(const RenderArgs& a)
 {
     const MidiSequence input = readSmf(a.input);
+    const std::optional<kiv::host::Preset> preset = presetFrom(a.preset);
     RenderOptions options;
     options.sampleRate = a.sampleRate;
     options.blockSize = a.blockSize;
     options.tailSeconds = a.tail;
-    const std::pair<const kiv::ParamSpec*, std::optional<double>> settings[] = {
+    options.parameters = parsedSettings(a.settings);
+    const std::pair<const kiv::ParamSpec*, std::optional<double>> named[] = {
         {&qeb::cc_lissor::kTargetCcSpec, a.targetCc},
         {&qeb::cc_lissor::kRampSpec, a.ramp},
         {&qeb::cc_lissor::kFastWindowSpec, a.fastWindow},
         {&qeb::cc_lissor::kInstantWindowSpec, a.instantWindow},
     };
-    for (const auto& [declaration, plain] : settings)
+    for (const auto& [declaration, plain] : named)
         if (plain)
-            options.parameters.emplace_back(declaration->id, normalizedForPlain(*declaration, *plain));
+            kiv::host::setValue(options.parameters,
+                                {declaration->id, normalizedForPlain(*declaration, *plain)});
 
     kiv::host::InstanceSetup setup;
     setup.sampleRate = a.sampleRate;
     setup.maxSamplesPerBlock = a.blockSize;
-    Loaded plugin(a.bundle, setup);
+    LoadedPlugin plugin(a.bundle, setup);
+    if (preset)
+        kiv::host::applyPreset(*plugin.instance, *preset);
     const RenderResult result = renderOffline(*plugin.instance, input, options);
     writeSmf(a.output, result.output);
 
@@ -113,7 +141,10 @@ int render(const RenderArgs& a)
               << " out, " << summary.ramps.size() << " ramps";
     if (result.unplayable > 0)
         std::cout << "; " << result.unplayable << " input events a VST 3 host cannot deliver were left out";
-    std::cout << "\n  output: " << a.output << "\n";
+    std::cout << "\n";
+    if (preset)
+        std::cout << "  preset: " << a.preset << "\n";
+    std::cout << "  output: " << a.output << "\n";
     if (!a.plot.empty())
     {
         writeValuePlot(a.plot, result.input, result.output, {});
@@ -128,7 +159,7 @@ int list(const std::string& bundle, bool all)
 {
     kiv::host::InstanceSetup setup;
     setup.activate = false;
-    Loaded plugin(bundle, setup);
+    LoadedPlugin plugin(bundle, setup);
     Steinberg::IPluginFactory* factory = plugin.module.factory();
     std::cout << "module: " << plugin.module.libraryPath() << "\n";
     Steinberg::PFactoryInfo info{};
@@ -141,7 +172,7 @@ int list(const std::string& bundle, bool all)
         Steinberg::PClassInfo2 c{};
         if (!factory2 || factory2->getClassInfo2(i, &c) != Steinberg::kResultOk)
             continue;
-        std::cout << "  " << kiv::tools::cidText(c.cid) << "  " << c.category << "  \"" << c.name << "\"  "
+        std::cout << "  " << kiv::host::classIdText(c.cid) << "  " << c.category << "  \"" << c.name << "\"  "
                   << c.version << " (" << c.sdkVersion << ")" << (c.subCategories[0] ? "  " : "")
                   << c.subCategories << "\n";
     }
@@ -171,11 +202,51 @@ int list(const std::string& bundle, bool all)
     return 0;
 }
 
+// What the preset sets, read back from the plug-in it was applied to.
+int showPreset(const std::string& path, const std::string& bundle)
+{
+    const kiv::host::Preset preset = kiv::host::readPresetFile(path);
+    kiv::host::InstanceSetup setup;
+    setup.activate = false;
+    LoadedPlugin plugin(bundle, setup);
+    kiv::host::applyPreset(*plugin.instance, preset);
+    std::cout << path << "\n  class id: " << preset.classId
+              << "\n  processor state: " << preset.componentState.size() << " bytes, controller state: "
+              << (preset.controllerState ? std::to_string(preset.controllerState->size()) + " bytes" : "none")
+              << "\n";
+    printValues(*plugin.instance->controller());
+    return 0;
+}
+
+struct SaveArgs
+{
+    std::string file, bundle, from;
+    std::vector<std::string> settings;
+};
+
+// The defaults, or another preset's values, changed by --set and written as a preset.
+int savePreset(const SaveArgs& a)
+{
+    const std::vector<ParameterValue> values = parsedSettings(a.settings);
+    const std::optional<kiv::host::Preset> from = presetFrom(a.from);
+    LoadedPlugin plugin(a.bundle, {});
+    if (from)
+        kiv::host::applyPreset(*plugin.instance, *from);
+    kiv::host::applyValues(*plugin.instance, values);
+    kiv::host::Preset saved = kiv::host::capturePreset(*plugin.instance);
+    if (from)
+        saved.metaInfo = from->metaInfo; // the description travels with the values
+    kiv::host::writePresetFile(a.file, saved);
+    std::cout << "wrote " << a.file << "\n";
+    printValues(*plugin.instance->controller());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"lissor: CC Lissor offline, on MIDI files."};
+    CLI::App app{"lissor: CC Lissor offline on MIDI files, and live on JACK MIDI."};
     app.require_subcommand(1);
 
     RenderArgs r;
@@ -202,6 +273,33 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0.0, 600.0));
     renderCmd->add_option("--plot", r.plot, "also write a PNG of CC 11 in and out");
     renderCmd->add_flag("--summary", r.summary, "also print the summary");
+    renderCmd
+        ->add_option("--preset", r.preset, "a .vstpreset file to load first (processor and controller state)")
+        ->check(CLI::ExistingFile);
+    renderCmd
+        ->add_option(
+            "--set", r.settings,
+            "\"TITLE=VALUE\": a parameter by its title in its plain unit, after the preset; repeatable")
+        ->allow_extra_args(false);
+
+    auto* presetCmd = app.add_subcommand("preset", "VST 3 preset files (.vstpreset)");
+    presetCmd->require_subcommand(1);
+    std::string showFile, showBundle = defaultBundle();
+    auto* showCmd = presetCmd->add_subcommand("show", "the class id and the four values a preset sets");
+    showCmd->add_option("file", showFile, "the .vstpreset file")->required()->check(CLI::ExistingFile);
+    showCmd->add_option("-b,--bundle", showBundle, "the plug-in bundle or its .so")->capture_default_str();
+    SaveArgs save;
+    save.bundle = defaultBundle();
+    auto* saveCmd =
+        presetCmd->add_subcommand("save", "write a preset of the default values changed by --set");
+    saveCmd->add_option("file", save.file, "the .vstpreset file to write")->required();
+    saveCmd
+        ->add_option("--set", save.settings,
+                     "\"TITLE=VALUE\": a parameter by its title in its plain unit; repeatable")
+        ->allow_extra_args(false);
+    saveCmd->add_option("--from", save.from, "start from this preset's values instead of the defaults")
+        ->check(CLI::ExistingFile);
+    saveCmd->add_option("-b,--bundle", save.bundle, "the plug-in bundle or its .so")->capture_default_str();
 
     std::string listBundle = defaultBundle();
     bool listAll = false;
@@ -243,7 +341,45 @@ int main(int argc, char** argv)
         ->capture_default_str()
         ->check(CLI::Range(2, 1000));
 
-    CLI11_PARSE(app, argc, argv);
+    kiv::live::LiveOptions live;
+    live.bundle = defaultBundle();
+    bool listPorts = false;
+    auto* liveCmd = app.add_subcommand("live", "run the plug-in in real time on JACK MIDI");
+    liveCmd->add_option("-b,--bundle", live.bundle, "the plug-in bundle or its .so")->capture_default_str();
+    liveCmd->add_option("--name", live.name, "the JACK client's name")->capture_default_str();
+    liveCmd->add_option("--connect-in", live.connectIn, "a MIDI output port to take input from (repeatable)");
+    liveCmd->add_option("--connect-out", live.connectOut,
+                        "a MIDI input port to send the output to (repeatable)");
+    liveCmd->add_option("--tempo", live.tempo, "BPM when no JACK timebase master gives a tempo")
+        ->capture_default_str()
+        ->check(CLI::Range(10.0, 999.0));
+    liveCmd->add_flag("--editor", live.editor, "show the plug-in's editor in a window");
+    liveCmd->add_flag("--list-ports", listPorts, "list the JACK MIDI ports and stop");
+    std::string livePreset;
+    std::vector<std::string> liveSettings;
+    liveCmd
+        ->add_option("--preset", livePreset,
+                     "a .vstpreset file to load first (processor and controller state)")
+        ->check(CLI::ExistingFile);
+    liveCmd
+        ->add_option(
+            "--set", liveSettings,
+            "\"TITLE=VALUE\": a parameter by its title in its plain unit, after the preset; repeatable")
+        ->allow_extra_args(false);
+    liveCmd->add_option("--save-preset", live.savePreset,
+                        "write the plug-in's state as a .vstpreset at the end");
+
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& e)
+    {
+        if (e.get_exit_code() == 0)
+            return app.exit(e); // --help
+        std::cerr << "lissor: " << e.what() << "\n";
+        return e.get_exit_code();
+    }
     try
     {
         if (*renderCmd)
@@ -255,6 +391,18 @@ int main(int argc, char** argv)
         }
         if (*listCmd)
             return list(listBundle, listAll);
+        if (*liveCmd && listPorts)
+            return kiv::live::listLivePorts();
+        if (*liveCmd)
+        {
+            live.preset = presetFrom(livePreset);
+            live.values = parsedSettings(liveSettings);
+            return kiv::live::runLive(live);
+        }
+        if (*showCmd)
+            return showPreset(showFile, showBundle);
+        if (*saveCmd)
+            return savePreset(save);
         if (*plotCmd)
         {
             writeValuePlot(plotFile, readSmf(plotInput), readSmf(plotOutput), plotOptions);

@@ -1,6 +1,8 @@
 // describeModule: reads a factory through IPluginFactory/IPluginFactory2 into the moduleinfo.json layout.
 #include "moduleinfo/module_description.h"
 
+#include "host/class_id_text.h"
+
 #include "pluginterfaces/base/funknown.h"
 
 #include <cstdio>
@@ -37,15 +39,6 @@ nlohmann::ordered_json subCategories(const std::string& joined)
 }
 
 } // namespace
-
-// The SDK's text of an FUID: its four words in hex, the same on every system whatever the byte order the
-// system stores them in, so one moduleinfo.json serves a bundle that holds several systems' modules.
-std::string cidText(const Steinberg::TUID cid)
-{
-    Steinberg::char8 text[33] = {};
-    Steinberg::FUID::fromTUID(cid).toString(text);
-    return text;
-}
 
 nlohmann::ordered_json describeModule(Steinberg::IPluginFactory& factory, const std::string& name,
                                       const std::string& version)
@@ -84,7 +77,7 @@ nlohmann::ordered_json describeModule(Steinberg::IPluginFactory& factory, const 
         if (factory2 && factory2->getClassInfo2(i, &info2) == kResultOk)
         {
             const std::string classVendor = fieldText(info2.vendor);
-            c["CID"] = cidText(info2.cid);
+            c["CID"] = host::classIdText(info2.cid);
             c["Category"] = fieldText(info2.category);
             c["Name"] = fieldText(info2.name);
             c["Vendor"] = classVendor.empty() ? vendor : classVendor;
@@ -96,7 +89,7 @@ nlohmann::ordered_json describeModule(Steinberg::IPluginFactory& factory, const 
         }
         else if (factory.getClassInfo(i, &info1) == kResultOk)
         {
-            c["CID"] = cidText(info1.cid);
+            c["CID"] = host::classIdText(info1.cid);
             c["Category"] = fieldText(info1.category);
             c["Name"] = fieldText(info1.name);
             c["Vendor"] = vendor;

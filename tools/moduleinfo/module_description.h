@@ -10,9 +10,6 @@
 namespace kiv::tools
 {
 
-// Class ids as moduleinfo writes them: the 16 bytes in order, as 32 upper-case hex digits.
-std::string cidText(const Steinberg::TUID cid);
-
 // Reads everything through the factory's interfaces; classes that answer no PClassInfo2 are described from
 // their PClassInfo. A class without its own vendor gets the factory's, as hosts read it.
 nlohmann::ordered_json describeModule(Steinberg::IPluginFactory& factory, const std::string& name,

@@ -6,13 +6,13 @@ namespace kiv::win32host
 
 namespace
 {
-const wchar_t* parentClass()
+const wchar_t* parentClass(WNDPROC procedure)
 {
-    static const wchar_t* name = []
+    static const wchar_t* name = [procedure]
     {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpfnWndProc = procedure;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
@@ -27,10 +27,12 @@ const wchar_t* parentClass()
 ParentWindow::ParentWindow(uint16_t width, uint16_t height, int16_t x, int16_t y)
 {
     // A host's editor window: a top-level window whose client area is the given size.
-    window = CreateWindowExW(0, parentClass(), L"kiv test host", WS_POPUP | WS_CLIPCHILDREN, x, y, width,
-                             height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window = CreateWindowExW(0, parentClass(&ParentWindow::windowProcedure), L"kiv test host",
+                             WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr)
         return;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     // Shown without activation: Wine waits two seconds for a window manager at the end of a window that was
     // ever active, and focus() activates the window only for the tests that type.
     ShowWindow(window, SW_SHOWNA);
@@ -39,8 +41,27 @@ ParentWindow::ParentWindow(uint16_t width, uint16_t height, int16_t x, int16_t y
 
 ParentWindow::~ParentWindow()
 {
-    if (window != nullptr)
-        DestroyWindow(window);
+    if (window == nullptr)
+        return;
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    DestroyWindow(window);
+}
+
+LRESULT CALLBACK ParentWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A host's shortcuts listen here.
+    if (message == WM_KEYDOWN)
+        if (auto* parent = reinterpret_cast<ParentWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+            parent->pressedKeys.push_back(static_cast<WORD>(wParam & 0xffff));
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool ParentWindow::receivedKeyPress(WORD vk) const
+{
+    for (WORD pressed : pressedKeys)
+        if (pressed == vk)
+            return true;
+    return false;
 }
 
 std::vector<HWND> ParentWindow::children() const

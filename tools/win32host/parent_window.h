@@ -34,9 +34,15 @@ public:
     static bool isVisible(HWND other);
     // Gives the keyboard focus to a window, so that synthetic keys reach it.
     void focus(HWND other) const;
+    // Whether a press of the key (a virtual key) has reached the window itself, typed to it or passed on by a
+    // child, since it was made.
+    bool receivedKeyPress(WORD vk) const;
 
 private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     HWND window = nullptr;
+    std::vector<WORD> pressedKeys;
 };
 
 } // namespace kiv::win32host

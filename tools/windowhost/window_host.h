@@ -88,6 +88,21 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
+// A key to type: a character, or a key that types none.
+struct Key
+{
+    char32_t character = 0;
+    VSTGUI::VirtualKey virt = VSTGUI::VirtualKey::None;
+};
+inline Key characterKey(char32_t character)
+{
+    return Key{character, VSTGUI::VirtualKey::None};
+}
+inline Key virtualKey(VSTGUI::VirtualKey virt)
+{
+    return Key{0, virt};
+}
+
 // A host's top-level window, the parent into which a plug-in opens its editor; shown on return.
 class HostWindow
 {
@@ -114,6 +129,9 @@ public:
     void focus(WindowId window) const;
     // Waits until the system has handled every request made so far.
     void sync() const;
+    // Whether a press of the key has reached this window itself (not one inside it) since it was made: typed
+    // while it held the keyboard, or passed on to it by a window inside it.
+    bool receivedKeyPress(Key key) const;
     // The window's contents now, opaque; a 1 × 1 transparent image when the window cannot be read.
     VSTGUI::OffscreenImage capture(WindowId window) const;
 
@@ -122,21 +140,6 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
-
-// A key to type: a character, or a key that types none.
-struct Key
-{
-    char32_t character = 0;
-    VSTGUI::VirtualKey virt = VSTGUI::VirtualKey::None;
-};
-inline Key characterKey(char32_t character)
-{
-    return Key{character, VSTGUI::VirtualKey::None};
-}
-inline Key virtualKey(VSTGUI::VirtualKey virt)
-{
-    return Key{0, virt};
-}
 
 enum class Button
 {

@@ -231,6 +231,11 @@ void HostWindow::sync() const
     impl->window.sync();
 }
 
+bool HostWindow::receivedKeyPress(Key key) const
+{
+    return impl->window.receivedKeyPress(keysymOf(key));
+}
+
 VSTGUI::OffscreenImage HostWindow::capture(WindowId window) const
 {
     return x11host::windowImage(impl->window.connection(), x11Window(window));

@@ -248,6 +248,12 @@ void HostWindow::sync() const
     GdiFlush();
 }
 
+bool HostWindow::receivedKeyPress(Key key) const
+{
+    const WORD vk = vkOf(key);
+    return vk != 0 && impl->window.receivedKeyPress(vk);
+}
+
 VSTGUI::OffscreenImage HostWindow::capture(WindowId window) const
 {
     const win32host::WindowPixels captured = win32host::captureWindow(win32Window(window));

@@ -1,6 +1,9 @@
 // A host's top-level X11 window, the parent into which a plug-in opens its editor.
 #include "x11host/parent_window.h"
 
+#include <xcb/xcb_keysyms.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -44,7 +47,9 @@ ParentWindow::ParentWindow(uint16_t width, uint16_t height, int16_t x, int16_t y
     rootWindow = screen->root;
     const xcb_window_t candidate = xcb_generate_id(conn);
     const uint32_t mask = XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK;
-    const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    // Keys, as a host's window that has shortcuts listens for them.
+    const uint32_t values[] = {screen->black_pixel,
+                               XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS};
     auto cookie =
         xcb_create_window_checked(conn, XCB_COPY_FROM_PARENT, candidate, rootWindow, x, y, width, height, 0,
                                   XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, mask, values);
@@ -54,6 +59,7 @@ ParentWindow::ParentWindow(uint16_t width, uint16_t height, int16_t x, int16_t y
         return;
     }
     window = candidate;
+    symbols = xcb_key_symbols_alloc(conn);
     xcb_map_window(conn, window);
     sync();
 }
@@ -62,6 +68,8 @@ ParentWindow::~ParentWindow()
 {
     if (conn == nullptr)
         return;
+    if (symbols != nullptr)
+        xcb_key_symbols_free(symbols);
     if (window != XCB_WINDOW_NONE)
         xcb_destroy_window(conn, window);
     xcb_flush(conn);
@@ -73,6 +81,22 @@ void ParentWindow::sync() const
     if (conn == nullptr)
         return;
     auto answer = reply(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
+}
+
+bool ParentWindow::receivedKeyPress(uint32_t keysym)
+{
+    if (conn == nullptr || symbols == nullptr)
+        return false;
+    while (xcb_generic_event_t* raw = xcb_poll_for_event(conn))
+    {
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(raw, &std::free);
+        if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+            continue;
+        const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event.get());
+        if (press->event == window)
+            pressedKeysyms.push_back(xcb_key_symbols_get_keysym(symbols, press->detail, 0));
+    }
+    return std::find(pressedKeysyms.begin(), pressedKeysyms.end(), keysym) != pressedKeysyms.end();
 }
 
 std::vector<xcb_window_t> ParentWindow::children() const

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+typedef struct _XCBKeySymbols xcb_key_symbols_t;
+
 namespace kiv::x11host
 {
 
@@ -38,9 +40,14 @@ public:
     void focus(xcb_window_t other) const;
     // Waits until the server has handled every request sent so far on this connection.
     void sync() const;
+    // Whether a press of the key (an X keysym) has reached the window itself, from the server or passed on
+    // by a child, since it was made.
+    bool receivedKeyPress(uint32_t keysym);
 
 private:
     xcb_connection_t* conn = nullptr;
+    xcb_key_symbols_t* symbols = nullptr;
+    std::vector<uint32_t> pressedKeysyms;
     xcb_window_t rootWindow = XCB_WINDOW_NONE;
     xcb_window_t window = XCB_WINDOW_NONE;
 };

@@ -253,6 +253,32 @@ void CFrame::platformOnSizeChanged(const CRect& newPixelSize)
     invalid();
 }
 
+void CFrame::registerScaleFactorChangedListener(IScaleFactorChangedListener* listener)
+{
+    if (listener != nullptr &&
+        std::find(scaleListeners.begin(), scaleListeners.end(), listener) == scaleListeners.end())
+        scaleListeners.push_back(listener);
+}
+
+void CFrame::unregisterScaleFactorChangedListener(IScaleFactorChangedListener* listener)
+{
+    scaleListeners.erase(std::remove(scaleListeners.begin(), scaleListeners.end(), listener),
+                         scaleListeners.end());
+}
+
+void CFrame::platformScaleFactorChanged(double newScaleFactor)
+{
+    if (!(newScaleFactor > 0.) || !std::isfinite(newScaleFactor) || newScaleFactor == scaleFactor)
+        return;
+    scaleFactor = newScaleFactor;
+    Hold self(this);
+    // A listener may unregister itself, or another, while it hears of the change.
+    const auto listeners = scaleListeners;
+    for (auto* listener : listeners)
+        if (std::find(scaleListeners.begin(), scaleListeners.end(), listener) != scaleListeners.end())
+            listener->onScaleFactorChanged(this, newScaleFactor);
+}
+
 void CFrame::platformOnEvent(Event& event)
 {
     // The type tag is checked against the object, so an event of the wrong class is ignored, not misread.

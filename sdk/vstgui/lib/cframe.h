@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cviewcontainer.h"
+#include "iscalefactorchangedlistener.h"
 #include "platform/iplatformframe.h"
 #include "vstguieditorinterface.h"
 
@@ -37,6 +38,12 @@ public:
     bool getPosition(CCoord& x, CCoord& y) const;
     bool updateNow();
 
+    /** The scale the system asks of the frame's window, as the platform last told it; 1 until then. */
+    double getScaleFactor() const { return scaleFactor; }
+    /** Listeners hear of each change of the scale factor; the frame does not own them. */
+    void registerScaleFactorChangedListener(IScaleFactorChangedListener* listener);
+    void unregisterScaleFactorChangedListener(IScaleFactorChangedListener* listener);
+
     void setFocusView(CView* view);
     CView* getFocusView() const { return focusView; }
     void setFocusDrawingEnabled(bool state);
@@ -65,6 +72,7 @@ public:
     void platformDrawRect(CDrawContext* context, const CRect& rect) override;
     void platformOnEvent(Event& event) override;
     void platformOnSizeChanged(const CRect& newPixelSize) override;
+    void platformScaleFactorChanged(double newScaleFactor) override;
 
     /** Called by containers before a view leaves the hierarchy. */
     void onViewRemoved(CView* view);
@@ -93,6 +101,8 @@ private:
     uint32_t tooltipDelay{1000};
     std::vector<CView*> mouseViews;
     bool pressActive{false};
+    double scaleFactor{1.};
+    std::vector<IScaleFactorChangedListener*> scaleListeners;
 };
 
 } // namespace VSTGUI

@@ -19,7 +19,8 @@ public:
     DcRenderTarget& operator=(const DcRenderTarget&) = delete;
 
     /** The target bound to the area of the device context, its (0, 0) at the area's top-left corner; null
-        when Direct2D makes no target. Made on first use and kept for later paints. */
+        when Direct2D makes no target. Made on first use and kept for later paints; the frame binds it to its
+        whole client area each time, so that its surface is only made anew when the window's size changes. */
     ID2D1RenderTarget* bind(HDC dc, const RECT& area);
     /** Drops the target: after EndDraw asked for a new one, or when the window goes. */
     void reset() { target.reset(); }

@@ -7,6 +7,7 @@
 #include "../lib/platform/window_pixel_extent.h"
 #include "frame_window_class.h"
 #include "key_translation.h"
+#include "window_dpi.h"
 
 #include <windowsx.h>
 
@@ -280,16 +281,30 @@ LRESULT Frame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         handleCaptureLost(reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
     case WM_KEYUP:
+    {
+        auto alive_ = alive;
+        if (handleKey(message == WM_KEYDOWN, false, wParam, lParam) || !*alive_ || window == nullptr)
+            return 0;
+        // Keys the editor does not use are the host's, as if typed to its window: posted, so that its loop's
+        // shortcuts see them (and type their characters anew).
+        if (HWND parent = GetParent(window))
+            PostMessageW(parent, message, wParam, lParam);
+        return 0;
+    }
+    case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-        if (handleKey(message == WM_KEYDOWN || message == WM_SYSKEYDOWN,
-                      message == WM_SYSKEYDOWN || message == WM_SYSKEYUP, wParam, lParam))
+        if (handleKey(message == WM_SYSKEYDOWN, true, wParam, lParam))
             return 0;
         break;
+    case WM_DPICHANGED_AFTERPARENT:
+        // The host's window went to a monitor of another DPI (a per-monitor aware host): the editor follows.
+        callback->platformScaleFactorChanged(windowScaleFactor(window));
+        return 0;
     case WM_GETDLGCODE:
-        // A host's dialog manager passes every key on, arrows and Tab included.
-        return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
+        // The arrows step the controls; every other key stays with a host's dialog manager (Tab, Return,
+        // Escape, its mnemonics).
+        return DLGC_WANTARROWS;
     case WM_NCDESTROY:
     {
         const HWND going = window;
@@ -320,14 +335,14 @@ void Frame::paint()
     area.bound(size);
     if (area.isEmpty())
         return;
-    const RECT bound{static_cast<LONG>(area.left), static_cast<LONG>(area.top), static_cast<LONG>(area.right),
-                     static_cast<LONG>(area.bottom)};
-    ID2D1RenderTarget* target = renderTarget.bind(dc, bound);
+    // The target spans the whole client area at every paint, so that it keeps its surface from paint to
+    // paint; the paint's device context lets only the invalid area through to the window.
+    const RECT client{0, 0, static_cast<LONG>(size.getWidth()), static_cast<LONG>(size.getHeight())};
+    ID2D1RenderTarget* target = renderTarget.bind(dc, client);
     if (target == nullptr)
         return;
     auto alive_ = alive;
-    const auto context =
-        makeOwned<Direct2D::Direct2DDrawContext>(target, CRect(0, 0, area.getWidth(), area.getHeight()), 1.);
+    const auto context = makeOwned<Direct2D::Direct2DDrawContext>(target, size, 1.);
     context->beginDraw();
     {
         // Drawing ends even when a view's draw throws.
@@ -336,8 +351,6 @@ void Frame::paint()
             CDrawContext& context;
             ~EndDraw() { context.endDraw(); }
         } const endDraw{*context};
-        // The target's origin is the area's corner; the frame draws in window pixels.
-        const CDrawContext::Transform toArea(*context, CGraphicsTransform().translate(-area.left, -area.top));
         context->setClipRect(area);
         callback->platformDrawRect(context, area);
     }
@@ -359,11 +372,7 @@ void Frame::handleButton(MouseButton button, bool press, WPARAM wParam, LPARAM l
     auto alive_ = alive;
     if (press)
     {
-        // Keys typed after a click go to the editor.
-        if (GetFocus() != window)
-            SetFocus(window);
-        if (!*alive_ || window == nullptr)
-            return;
+        // A click leaves the keyboard focus where it is: the host's shortcuts keep working.
         // The window holds the pointer while a button is down, so the drag goes on outside it.
         if (GetCapture() != window)
             SetCapture(window);

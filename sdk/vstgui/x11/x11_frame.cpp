@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace VSTGUI::X11
 {
@@ -84,6 +85,26 @@ MouseButton buttonFromDetail(uint8_t detail)
 uint8_t responseType(const xcb_generic_event_t* event)
 {
     return event->response_type & 0x7f;
+}
+
+// The XEmbed messages a client answers, and the flag of _XEMBED_INFO that asks to be shown.
+constexpr uint32_t kXEmbedEmbeddedNotify = 0;
+constexpr uint32_t kXEmbedWindowActivate = 1;
+constexpr uint32_t kXEmbedWindowDeactivate = 2;
+constexpr uint32_t kXEmbedFocusIn = 4;
+constexpr uint32_t kXEmbedFocusOut = 5;
+constexpr uint32_t kXEmbedMapped = 1;
+
+// XCB_ATOM_NONE when the server does not answer.
+xcb_atom_t atomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
+    auto answer = reply(xcb_intern_atom_reply(connection, cookie, nullptr));
+    return answer ? answer->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+xcb_intern_atom_cookie_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
 }
 } // namespace
 
@@ -170,26 +191,38 @@ bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
     visual = findVisual(connection, attributes->visual, depth);
     if (visual == nullptr)
         return false;
+    parentWindow = parent;
+    const auto infoCookie = internAtom(connection, "_XEMBED_INFO");
+    const auto xembedCookie = internAtom(connection, "_XEMBED");
+    xembedInfoAtom = atomOf(connection, infoCookie);
+    xembedAtom = atomOf(connection, xembedCookie);
 
     size = windowPixelRect(pixelSize);
     const xcb_window_t candidate = xcb_generate_id(connection);
     const uint32_t mask = XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK;
     // No background: the server never clears the window, every pixel comes from the back buffer.
-    const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST,
-                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS |
-                                   XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
-                                   XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
-                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE};
+    const uint32_t values[] = {
+        XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST,
+        XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+            XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
+            XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE};
+    // No other client sees the window without its _XEMBED_INFO: an XEmbed host reads it as soon as it hears
+    // of the window's creation, and gives up on a window without one.
+    xcb_grab_server(connection);
     auto cookie = xcb_create_window_checked(
         connection, XCB_COPY_FROM_PARENT, candidate, parent, 0, 0, static_cast<uint16_t>(size.getWidth()),
         static_cast<uint16_t>(size.getHeight()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, mask,
         values);
+    window = candidate;
+    // Not yet asking to be shown: an XEmbed host refuses a window that claims so before it took it in.
+    setXEmbedInfo(false);
+    xcb_ungrab_server(connection);
     if (xcb_generic_error_t* createError = xcb_request_check(connection, cookie))
     {
         std::free(createError);
+        window = XCB_WINDOW_NONE;
         return false;
     }
-    window = candidate;
     gc = xcb_generate_id(connection);
     const uint32_t gcValues[] = {0};
     xcb_create_gc(connection, gc, window, XCB_GC_GRAPHICS_EXPOSURES, gcValues);
@@ -210,6 +243,8 @@ bool Frame::openWindow(xcb_window_t parent, const CRect& pixelSize)
     }
     addOpenFrameScheduler(&timers);
     dirty = size;
+    // Hosts that only give the window a parent never map it; an XEmbed host maps it once more, which changes
+    // nothing.
     xcb_map_window(connection, window);
     // A round trip: the window is mapped when open returns, so that the host may focus or query it at once.
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
@@ -256,6 +291,15 @@ void Frame::close()
     connection = nullptr;
     window = XCB_WINDOW_NONE;
     runLoop = nullptr;
+}
+
+void Frame::setXEmbedInfo(bool mapped)
+{
+    if (xembedInfoAtom == XCB_ATOM_NONE)
+        return;
+    const uint32_t info[] = {0, mapped ? kXEmbedMapped : 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, xembedInfoAtom, xembedInfoAtom, 32, 2,
+                        info);
 }
 
 void Frame::onFrameClosed()
@@ -596,6 +640,15 @@ void Frame::handleEvent(xcb_generic_event_t* event, xcb_generic_event_t* next)
     case XCB_EXPOSE:
         handleExpose(*reinterpret_cast<xcb_expose_event_t*>(event));
         break;
+    case XCB_FOCUS_IN:
+        handleFocus(*reinterpret_cast<xcb_focus_in_event_t*>(event), true);
+        break;
+    case XCB_FOCUS_OUT:
+        handleFocus(*reinterpret_cast<xcb_focus_out_event_t*>(event), false);
+        break;
+    case XCB_CLIENT_MESSAGE:
+        handleClientMessage(*reinterpret_cast<xcb_client_message_event_t*>(event));
+        break;
     case XCB_MAPPING_NOTIFY:
         if (keySymbols != nullptr)
             xcb_refresh_keyboard_mapping(keySymbols, reinterpret_cast<xcb_mapping_notify_event_t*>(event));
@@ -643,8 +696,7 @@ void Frame::handleButton(const xcb_button_press_event_t& event, bool press)
         return;
     if (press)
     {
-        // Keys typed after a click go to the editor.
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, event.time);
+        // A click leaves the keyboard where it is: the host's shortcuts keep working.
         MouseDownEvent down(where, MouseEventButtonState(button));
         down.modifiers = modifiers;
         down.clickCount = clicks.press(button, event.time, where, kDoubleClick);
@@ -694,30 +746,120 @@ void Frame::handleCrossing(const xcb_enter_notify_event_t& event, bool enter)
 
 void Frame::handleKey(const xcb_key_press_event_t& event, bool press, bool repeatFollows)
 {
+    auto alive_ = alive;
     if (press)
     {
-        KeyboardEvent key(EventType::KeyDown);
-        key.isRepeat = keysDown.test(event.detail);
-        keysDown.set(event.detail);
-        const TranslatedKey translated = translateKeysym(keysymForKey(keySymbols, event.detail, event.state));
-        key.virt = translated.virt;
-        key.character = translated.character;
-        key.modifiers = modifiersFromState(event.state);
-        key.timestamp = event.time;
-        callback->platformOnEvent(key);
+        bool consumed = false;
+        if (holdsKeyboard())
+        {
+            KeyboardEvent key = keyboardEvent(EventType::KeyDown, event);
+            key.isRepeat = keysDown.test(event.detail);
+            keysDown.set(event.detail);
+            callback->platformOnEvent(key);
+            if (!*alive_)
+                return;
+            consumed = key.consumed;
+        }
+        keysPassed.set(event.detail, !consumed);
+        if (!consumed)
+            passKeyToHost(event, true);
         return;
     }
     // The release of an auto-repeat pair is no release: the key is still held.
     if (repeatFollows)
         return;
-    keysDown.reset(event.detail);
-    KeyboardEvent key(EventType::KeyUp);
+    // A release whose press nobody here saw is the host's too.
+    const bool toHost = keysPassed.test(event.detail) || !keysDown.test(event.detail);
+    keysPassed.reset(event.detail);
+    if (keysDown.test(event.detail))
+    {
+        keysDown.reset(event.detail);
+        KeyboardEvent key = keyboardEvent(EventType::KeyUp, event);
+        callback->platformOnEvent(key);
+        if (!*alive_)
+            return;
+    }
+    if (toHost)
+        passKeyToHost(event, false);
+}
+
+KeyboardEvent Frame::keyboardEvent(EventType type, const xcb_key_press_event_t& event) const
+{
+    KeyboardEvent key(type);
     const TranslatedKey translated = translateKeysym(keysymForKey(keySymbols, event.detail, event.state));
     key.virt = translated.virt;
     key.character = translated.character;
     key.modifiers = modifiersFromState(event.state);
     key.timestamp = event.time;
-    callback->platformOnEvent(key);
+    return key;
+}
+
+bool Frame::holdsKeyboard() const
+{
+    return serverFocus || (xembedFocus && xembedActive);
+}
+
+void Frame::passKeyToHost(const xcb_key_press_event_t& event, bool press)
+{
+    // What a host sent is its own already (an XEmbed host hands its keys on so): it never comes back.
+    const bool sentByAClient = (event.response_type & 0x80) != 0;
+    if (sentByAClient || connection == nullptr || parentWindow == XCB_WINDOW_NONE)
+        return;
+    xcb_key_press_event_t passed = event;
+    passed.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    // The window sits at its parent's origin: the pointer's place is the same in both.
+    passed.event = parentWindow;
+    passed.child = window;
+    // On to the nearest window up the tree whose client listens for keys, as the server itself does.
+    xcb_send_event(connection, 1, parentWindow, press ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                   reinterpret_cast<const char*>(&passed));
+    xcb_flush(connection);
+}
+
+void Frame::handleFocus(const xcb_focus_in_event_t& event, bool in)
+{
+    // Grabs lend the keyboard for a while. Pointer, PointerRoot and None say that the focus lies elsewhere
+    // and the pointer is merely over the window: its keys come here, but they are the host's.
+    if (event.event != window || event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB)
+        return;
+    switch (event.detail)
+    {
+    case XCB_NOTIFY_DETAIL_POINTER:
+    case XCB_NOTIFY_DETAIL_POINTER_ROOT:
+    case XCB_NOTIFY_DETAIL_NONE:
+        return;
+    default:
+        serverFocus = in;
+    }
+}
+
+void Frame::handleClientMessage(const xcb_client_message_event_t& event)
+{
+    if (event.window != window || xembedAtom == XCB_ATOM_NONE || event.type != xembedAtom ||
+        event.format != 32)
+        return;
+    switch (event.data.data32[1])
+    {
+    case kXEmbedEmbeddedNotify:
+        // Taken in and shown: a host that follows the flags keeps the window shown.
+        setXEmbedInfo(true);
+        xcb_flush(connection);
+        break;
+    case kXEmbedWindowActivate:
+        xembedActive = true;
+        break;
+    case kXEmbedWindowDeactivate:
+        xembedActive = false;
+        break;
+    case kXEmbedFocusIn:
+        xembedFocus = true;
+        break;
+    case kXEmbedFocusOut:
+        xembedFocus = false;
+        break;
+    default:
+        break;
+    }
 }
 
 void Frame::handleExpose(const xcb_expose_event_t& event)

@@ -2,6 +2,7 @@
 // loop.
 #pragma once
 
+#include "../lib/events.h"
 #include "../lib/platform/click_counter.h"
 #include "../lib/platform/iplatformframe.h"
 #include "run_loop_timer_scheduler.h"
@@ -64,6 +65,17 @@ private:
     void handleCrossing(const xcb_enter_notify_event_t& event, bool enter);
     void handleKey(const xcb_key_press_event_t& event, bool press, bool repeatFollows);
     void handleExpose(const xcb_expose_event_t& event);
+    KeyboardEvent keyboardEvent(EventType type, const xcb_key_press_event_t& event) const;
+    void handleFocus(const xcb_focus_in_event_t& event, bool in);
+    void handleClientMessage(const xcb_client_message_event_t& event);
+    /** Whether the views are the keyboard's: the server's focus is on the window, or an XEmbed host has
+        given it the focus in its active window. */
+    bool holdsKeyboard() const;
+    /** Hands a key the editor does not use on to the host's window, as the server would have had the
+        window not asked for keys. */
+    void passKeyToHost(const xcb_key_press_event_t& event, bool press);
+    /** Says in _XEMBED_INFO (version 0) whether the window asks to be shown. */
+    void setXEmbedInfo(bool mapped);
 
     /** Takes the events that a round trip has read off the socket into the connection's queue: the host's
         loop only watches the socket, so they are handled from the redraw timer. */
@@ -82,7 +94,10 @@ private:
     std::shared_ptr<bool> alive{std::make_shared<bool>(true)};
 
     xcb_connection_t* connection{nullptr};
+    xcb_window_t parentWindow{XCB_WINDOW_NONE};
     xcb_window_t window{XCB_WINDOW_NONE};
+    xcb_atom_t xembedInfoAtom{XCB_ATOM_NONE};
+    xcb_atom_t xembedAtom{XCB_ATOM_NONE};
     xcb_visualtype_t* visual{nullptr};
     uint8_t depth{0};
     xcb_gcontext_t gc{0};
@@ -105,7 +120,12 @@ private:
     // A key release that arrived last: the press of an auto-repeat pair may follow in the next read.
     EventPtr heldRelease{nullptr, &std::free};
 
+    // Keys whose press the views had, and keys whose press went on to the host: their releases follow.
     std::bitset<256> keysDown;
+    std::bitset<256> keysPassed;
+    bool serverFocus{false};
+    bool xembedFocus{false};
+    bool xembedActive{false};
     ClickCounter clicks;
 };
 

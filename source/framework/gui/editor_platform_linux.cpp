@@ -15,6 +15,11 @@ bool hostCanRunEditor(Steinberg::IPlugFrame* plugFrame)
     return plugFrame != nullptr && Steinberg::FUnknownPtr<Steinberg::Linux::IRunLoop>(plugFrame);
 }
 
+double systemContentScale(void* /*parent*/)
+{
+    return 1.0;
+}
+
 bool openEditorFrame(VSTGUI::CFrame& frame, void* parent, Steinberg::IPlugFrame* plugFrame)
 {
     if (plugFrame == nullptr)

@@ -1,7 +1,9 @@
-// The window the editor opens in on Windows: a child window of the host's HWND, with its own timers.
+// The window the editor opens in on Windows: a child window of the host's HWND, with its own timers, at the
+// scale of the parent's DPI.
 #include "framework/gui/editor_platform.h"
 
 #include "vstgui/lib/cframe.h"
+#include "vstgui/win32/window_dpi.h"
 
 namespace kiv::gui
 {
@@ -12,6 +14,11 @@ const char* const kEditorPlatformType = Steinberg::kPlatformTypeHWND;
 bool hostCanRunEditor(Steinberg::IPlugFrame* /*plugFrame*/)
 {
     return true;
+}
+
+double systemContentScale(void* parent)
+{
+    return VSTGUI::Win32::windowScaleFactor(static_cast<HWND>(parent));
 }
 
 bool openEditorFrame(VSTGUI::CFrame& frame, void* parent, Steinberg::IPlugFrame* /*plugFrame*/)

@@ -18,6 +18,7 @@
 #include "vstgui/lib/coptionmenu.h"
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/icontrollistener.h"
+#include "vstgui/lib/iscalefactorchangedlistener.h"
 #include "vstgui/lib/platform/frame_timer_scope.h"
 #include "vstgui/lib/vstguieditorinterface.h"
 
@@ -48,6 +49,20 @@ public:
         PluginView* owner;
     };
 
+    // The frame's listener for the scale the system asks of the window (its monitor's DPI on Windows).
+    class SystemScaleListener : public VSTGUI::IScaleFactorChangedListener
+    {
+    public:
+        explicit SystemScaleListener(PluginView* owner) : owner(owner) {}
+        void onScaleFactorChanged(VSTGUI::CFrame* /*frame*/, double newScaleFactor) override
+        {
+            owner->systemScaleChanged(newScaleFactor);
+        }
+
+    private:
+        PluginView* owner;
+    };
+
     // The menu button: 18 × 18, 12 from the right edge and 6 from the top.
     static constexpr double kMenuButtonSize = 18.0;
     static constexpr double kMenuButtonRightMargin = 12.0;
@@ -59,7 +74,7 @@ public:
 
     PluginView(T* controller, int32 baseWidth, int32 baseHeight)
         : EditorView(controller), productController(controller), baseWidth(baseWidth), baseHeight(baseHeight),
-          scaleMenuListener(this)
+          scaleMenuListener(this), systemScaleListener(this)
     {
         if (productController != nullptr)
             userScale = snapUiScale(productController->uiScale());
@@ -112,6 +127,8 @@ public:
     {
         if (!(factor > 0.0f) || !(factor < 1000000.0f))
             return Steinberg::kResultFalse;
+        // From now on the host's factor is the one, whatever the system asks of the window.
+        hostScaleGiven = true;
         const auto widened = static_cast<double>(factor);
         if (widened == hostScale)
             return Steinberg::kResultOk;
@@ -194,8 +211,15 @@ private:
         // A project may have brought another scale since the view was made: the host hears of it at once.
         const double stored =
             productController != nullptr ? snapUiScale(productController->uiScale()) : userScale;
-        const bool changed = stored != userScale;
+        bool changed = stored != userScale;
         userScale = stored;
+        // Until the host gives its factor, the editor takes the one the system asks of the parent's windows.
+        if (!hostScaleGiven)
+        {
+            const double system = systemContentScale(parent);
+            changed = changed || system != hostScale;
+            hostScale = system;
+        }
         applySize(changed);
 
         if (!openEditorFrame(*frame, parent, plugFrame))
@@ -203,6 +227,7 @@ private:
             abandonAttach();
             return Steinberg::kResultFalse;
         }
+        frame->registerScaleFactorChangedListener(&systemScaleListener);
         // This view's timers run on its own window's loop, never on another editor's that opened later.
         const VSTGUI::FrameTimerScope ownLoop(frame);
         // A request made while detached moves to the loop of the window that now exists.
@@ -239,6 +264,7 @@ private:
             return;
         VSTGUI::CFrame* closing = frame;
         frame = nullptr;
+        closing->unregisterScaleFactorChangedListener(&systemScaleListener);
         closing->close();
     }
 
@@ -288,6 +314,16 @@ private:
             kResizeDelayMs, frame != nullptr);
     }
 
+    // The window's monitor changed its DPI, or the window went to another: the host hears of the new size at
+    // once (this runs in the window's own event, not inside a host call). A host's factor always wins.
+    void systemScaleChanged(double scale)
+    {
+        if (hostScaleGiven || frame == nullptr || !(scale > 0.0) || scale == hostScale)
+            return;
+        hostScale = scale;
+        applySize(true);
+    }
+
     void openScaleMenu()
     {
         if (frame == nullptr || menuButton == nullptr)
@@ -317,6 +353,8 @@ private:
     double userScale{kDefaultUiScale};
     double hostScale{1.0};
     ScaleMenuListener scaleMenuListener;
+    SystemScaleListener systemScaleListener;
+    bool hostScaleGiven{false};
     HamburgerButton* menuButton{nullptr};
     VSTGUI::SharedPointer<VSTGUI::CVSTGUITimer> syncTimer;
     VSTGUI::SharedPointer<VSTGUI::CVSTGUITimer> resizeTimer;

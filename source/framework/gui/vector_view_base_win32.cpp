@@ -1,6 +1,8 @@
-// VectorViewBase on Windows: the module's file from GetModuleFileNameW, and the resource folder handed to
-// Win32Factory as its resource base path.
+// VectorViewBase on Windows: the module's file from GetModuleFileNameW, the search beside it, and the
+// resource folder handed to Win32Factory as its resource base path.
 #include "framework/gui/vector_view_base.h"
+
+#include "framework/gui/resource_folder_win32.h"
 
 #include "vstgui/lib/platform/platform_factory.h"
 #include "vstgui/win32/win32_factory.h"
@@ -30,11 +32,7 @@ std::string VectorViewBase::findResourcePath(void* moduleHandle)
             return {};
         path.resize(path.size() * 4);
     }
-    const auto slash = path.find_last_of(L"\\/");
-    const std::wstring dir = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
-    std::wstring result = dir + L"..\\Resources\\";
-    if (GetFileAttributesW((result + L"Fonts").c_str()) == INVALID_FILE_ATTRIBUTES)
-        result = dir + L"Resources\\";
+    const std::wstring result = resourceFolderForModule(path);
     const int size = WideCharToMultiByte(CP_UTF8, 0, result.c_str(), -1, nullptr, 0, nullptr, nullptr);
     if (size <= 1)
         return {};

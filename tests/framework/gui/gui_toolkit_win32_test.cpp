@@ -1,6 +1,7 @@
 // Toolkit tests on Windows: the resource search of a module loaded from a bundle layout (GetModuleFileNameW),
 // under paths with spaces and characters beyond ASCII, and the UI family chosen from what the search found.
 #include "dwrite_system_fonts.h"
+#include "framework/gui/resource_folder_win32.h"
 #include "gui_toolkit_fixture.h"
 #include "vstgui/lib/direct2d/wide_string.h"
 
@@ -126,6 +127,55 @@ TEST_F(FamilyFromTheBundle, SegoeUiWhenTheBundleHasNoFonts)
     ProbeInBundle probe(tempDir() / L"Pr\u00fcf Plug.vst3" / L"Contents", false, true);
     ASSERT_NE(probe.module, nullptr);
     EXPECT_EQ(probe.start(true), "Segoe UI");
+}
+
+// A module loaded by its \\?\ name is named so by the loader, and in that form ".." is a folder's name, not
+// its parent: the search makes the name full before it looks for the bundle's fonts.
+struct LongNameCase
+{
+    const char* name;
+    bool fonts;
+    const wchar_t* expected; // under Contents
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LongNameSearch : public Toolkit, public testing::WithParamInterface<LongNameCase>
+{
+};
+
+TEST_P(LongNameSearch, FindsTheBundlesResourcesAsAFullName)
+{
+    const auto& c = GetParam();
+    const fs::path contents = fs::absolute(tempDir() / L"Pr\u00fcf Plug.vst3" / L"Contents");
+    fs::create_directories(contents / L"x86_64-win");
+    if (c.fonts)
+        fs::create_directories(contents / L"Resources" / L"Fonts");
+    const std::wstring module = L"\\\\?\\" + (contents / L"x86_64-win" / L"m.vst3").wstring();
+    EXPECT_EQ(narrow(kiv::gui::resourceFolderForModule(module)),
+              narrow(L"\\\\?\\" + contents.wstring() + L"\\" + c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LongNameSearch,
+                         testing::Values(LongNameCase{"BundleWithFonts", true, L"Resources\\"},
+                                         LongNameCase{"ResourcesBesideTheModule", false,
+                                                      L"x86_64-win\\Resources\\"}),
+                         [](const testing::TestParamInfo<LongNameCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_F(FamilyFromTheBundle, RobotoFromTheBundleOfAModuleNamedInTheLongForm)
+{
+    const fs::path contents = fs::absolute(tempDir() / L"B.vst3" / L"Contents");
+    fs::create_directories(contents / L"x86_64-win");
+    fs::create_directories(contents / L"Resources" / L"Fonts");
+    fs::copy_file(widen(KIV_GUI_ROBOTO), contents / L"Resources" / L"Fonts" / L"Roboto-Regular.ttf");
+    Testing::setSystemFontsEnabled(false);
+    startWith(narrow(
+        kiv::gui::resourceFolderForModule(L"\\\\?\\" + (contents / L"x86_64-win" / L"m.vst3").wstring())));
+    EXPECT_EQ(kiv::gui::VectorViewBase::uiFontName(), "Roboto");
 }
 
 } // namespace

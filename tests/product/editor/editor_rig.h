@@ -1,5 +1,5 @@
-// A host for CC Lissor's editor: an initialised controller, its component handler and an IPlugFrame with a
-// run loop, with the system's windows opening offscreen.
+// Hosts for CC Lissor's editor: an initialised controller with its component handler, and (EditorRig) an
+// IPlugFrame with a run loop, with the system's windows opening offscreen.
 #pragma once
 
 #include "editor_test_support.h"
@@ -15,7 +15,9 @@
 namespace qeb::cc_lissor::test
 {
 
-class EditorRig : public testing::Test
+// The controller's side: initialised with its component handler; the view, when a test made one, is removed
+// and released at the end.
+class ControllerRig : public testing::Test
 {
 protected:
     void SetUp() override
@@ -27,11 +29,23 @@ protected:
     void TearDown() override
     {
         if (view)
+        {
             view->removed();
+            view->setFrame(nullptr);
+        }
         view = nullptr;
         controller->terminate();
     }
 
+    kiv::host::HostApplication host;
+    kiv::host::RecordingComponentHandler handler;
+    Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
+    Steinberg::IPtr<Steinberg::IPlugView> view;
+};
+
+class EditorRig : public ControllerRig
+{
+protected:
     // The editor as a host gets it, with the host's IPlugFrame set.
     Steinberg::IPlugView* create(bool withFrame = true)
     {
@@ -45,12 +59,8 @@ protected:
     VSTGUI::CFrame* frame() { return editor().getFrame(); }
 
     kiv::editor_host::OffscreenWindows windows;
-    kiv::host::HostApplication host;
-    kiv::host::RecordingComponentHandler handler;
-    Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
     kiv::windowhost::HostLoop loop;
     kiv::editor_host::PlugFrame plugFrame{loop.plugFrameExtension()};
-    Steinberg::IPtr<Steinberg::IPlugView> view;
     // Stands for the host's window; offscreen frames do not look at it.
     int parent = 0;
 };

@@ -12,6 +12,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace qeb::cc_lissor::test
 {
@@ -92,6 +95,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorBothScales,
                          testing::Values(BothScalesCase{1.25f, 1.0, {675, 243}},
                                          BothScalesCase{1.25f, 1.5, {1013, 364}},
                                          BothScalesCase{2.0f, 2.0, {2160, 776}}));
+
+// The scale the system asks of the window (a monitor's DPI, which the window reports when it changes) serves
+// until the host gives its content scale factor, before or after the change; the host's factor always wins.
+struct SystemScaleCase
+{
+    const char* name;
+    float hostBefore; // 0: none
+    double system;
+    float hostAfter; // 0: none
+    Size size;
+    std::vector<Size> resizes;
+};
+
+void PrintTo(const SystemScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EditorSystemScale : public EditorRig, public testing::WithParamInterface<SystemScaleCase>
+{
+};
+
+TEST_P(EditorSystemScale, ServesUntilTheHostGivesItsFactor)
+{
+    const auto& c = GetParam();
+    ASSERT_NE(create(), nullptr);
+    if (c.hostBefore > 0.0f)
+    {
+        ASSERT_EQ(scaleSupport(view)->setContentScaleFactor(c.hostBefore), kResultOk);
+    }
+    ASSERT_TRUE(attach());
+    VSTGUI::Test::advanceTimers(1);
+    plugFrame.resizes.clear();
+    // As the window reports a change of its monitor's DPI.
+    frame()->platformScaleFactorChanged(c.system);
+    if (c.hostAfter > 0.0f)
+    {
+        ASSERT_EQ(scaleSupport(view)->setContentScaleFactor(c.hostAfter), kResultOk);
+    }
+    VSTGUI::Test::advanceTimers(1);
+    EXPECT_EQ(kiv::editor_host::sizeOf(view), c.size);
+    EXPECT_EQ(frame()->getViewSize().getWidth(), c.size.width);
+    EXPECT_EQ(plugFrame.resizes, c.resizes);
+    // Later changes of the system's scale are the host's to follow once it has spoken.
+    if (c.hostBefore > 0.0f || c.hostAfter > 0.0f)
+    {
+        frame()->platformScaleFactorChanged(1.5);
+        EXPECT_EQ(kiv::editor_host::sizeOf(view), c.size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorSystemScale,
+    testing::Values(SystemScaleCase{"SystemAlone", 0.0f, 2.0, 0.0f, {1080, 388}, {{1080, 388}}},
+                    SystemScaleCase{"SystemAloneAtOneAndAHalf", 0.0f, 1.5, 0.0f, {810, 291}, {{810, 291}}},
+                    SystemScaleCase{"HostBeforeAtOne", 1.0f, 2.0, 0.0f, {540, 194}, {}},
+                    SystemScaleCase{"HostBeforeAtOneAndAQuarter", 1.25f, 2.0, 0.0f, {675, 243}, {}},
+                    SystemScaleCase{
+                        "HostAfterAtOne", 0.0f, 2.0, 1.0f, {540, 194}, {{1080, 388}, {540, 194}}}),
+    [](const testing::TestParamInfo<SystemScaleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EditorRig, RefusesScaleFactorsOutsideTheOpenRange)
 {

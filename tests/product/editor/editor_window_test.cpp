@@ -1,20 +1,9 @@
 // CC Lissor's editor in a real window of a host (an X11 child window on the host's run loop, a Win32 child
 // window with its own timers): opened through IPlugView::attached, driven by synthetic input, compared with
 // its offscreen picture, and removed without a trace.
-#include "editor_host.h"
-#include "editor_test_support.h"
-#include "framework/gui/vector_view_base.h"
-#include "host/component_handler.h"
-#include "host/host_application.h"
-#include "pluginterfaces/base/smartpointer.h"
-#include "product/cc_lissor_controller.h"
+#include "editor_window_rig.h"
 #include "product/cc_lissor_params.h"
-#include "vstgui/lib/cframe.h"
-#include "vstgui/lib/offscreen/offscreen_platform_frame.h"
 #include "vstgui/lib/option_menu_popup.h"
-#include "windowhost/window_host.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -29,71 +18,7 @@ using kiv::windowhost::platformType;
 using kiv::windowhost::WindowId;
 using VSTGUI::OffscreenImage;
 
-// The window is drawn through the server, the offscreen picture in memory: antialiased edges and glyphs may
-// differ by a few steps of a channel.
-constexpr int kTolerance = 16;
-
-class EditorWindow : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!kiv::windowhost::displayAvailable())
-            GTEST_SKIP() << "no display";
-        kiv::gui::VectorViewBase::initialiseToolkit(nullptr);
-        parent = std::make_unique<kiv::windowhost::HostWindow>(1100, 400);
-        ASSERT_TRUE(parent->valid());
-        input = std::make_unique<kiv::windowhost::Input>(*parent);
-        ASSERT_TRUE(input->available()) << "no synthetic input";
-        ASSERT_EQ(controller->initialize(static_cast<Steinberg::Vst::IHostApplication*>(&host)),
-                  Steinberg::kResultOk);
-        controller->setComponentHandler(&handler);
-    }
-    void TearDown() override
-    {
-        if (view)
-        {
-            view->removed();
-            view->setFrame(nullptr);
-        }
-        view = nullptr;
-        controller->terminate();
-    }
-
-    bool open(double uiScale = 1.0)
-    {
-        controller->setUiScale(uiScale);
-        view = Steinberg::owned(controller->createView("editor"));
-        if (!view || view->setFrame(&plugFrame) != Steinberg::kResultTrue ||
-            view->attached(parent->handle(), platformType()) != Steinberg::kResultOk)
-            return false;
-        window = kiv::windowhost::frameWindow(*frame());
-        return window != 0;
-    }
-    VSTGUI::CFrame* frame() { return static_cast<CcLissorEditor*>(view.get())->getFrame(); }
-    CcLissorEditor& editor() { return *static_cast<CcLissorEditor*>(view.get()); }
-    int16_t px(double base) { return static_cast<int16_t>(base * frame()->getZoom()); }
-    int64_t mismatches()
-    {
-        const OffscreenImage expected = VSTGUI::renderFrame(*frame());
-        const auto difference = VSTGUI::compareImages(parent->capture(window), expected, kTolerance);
-        return difference.sameSize ? difference.mismatchedPixels : -1;
-    }
-    bool waitUntilDrawn()
-    {
-        return runLoop.runUntil([&] { return mismatches() == 0; }, 5000ms);
-    }
-
-    kiv::host::HostApplication host;
-    kiv::host::RecordingComponentHandler handler;
-    Steinberg::IPtr<CcLissorController> controller = Steinberg::owned(new CcLissorController);
-    kiv::windowhost::HostLoop runLoop;
-    kiv::editor_host::PlugFrame plugFrame{runLoop.plugFrameExtension()};
-    std::unique_ptr<kiv::windowhost::HostWindow> parent;
-    std::unique_ptr<kiv::windowhost::Input> input;
-    Steinberg::IPtr<Steinberg::IPlugView> view;
-    WindowId window = 0;
-};
+using EditorWindow = EditorWindowRig;
 
 TEST_F(EditorWindow, OpensAsAChildWindowOnTheHostsLoopAndLooksLikeItsOffscreenPicture)
 {
@@ -136,11 +61,7 @@ TEST_F(EditorWindow, ADragOnTheRampKnobReachesTheComponentHandler)
 {
     ASSERT_TRUE(open());
     ASSERT_TRUE(waitUntilDrawn());
-    input->moveTo(window, px(166), px(96));
-    input->pressButton();
-    input->moveTo(window, px(166), px(82));
-    input->moveTo(window, px(166), px(68));
-    input->releaseButton();
+    dragRampKnobUp();
     ASSERT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 1; }));
     const auto& calls = handler.calls();
     ASSERT_GE(calls.size(), 3u);
@@ -190,6 +111,64 @@ TEST_F(EditorWindow, AHostScaleSetJustBeforeAttachingIsAnnouncedFromTheHostsLoop
     EXPECT_TRUE(runLoop.runUntil([&] { return !plugFrame.resizes.empty(); }, 1000ms));
     EXPECT_EQ(plugFrame.resizes, (std::vector<kiv::editor_host::PlugFrame::Resize>{{1080, 388}}));
 }
+
+// Who holds the keyboard when the user clicks the ramp knob and types a key, and where the key must land.
+struct KeyAfterClickCase
+{
+    const char* name;
+    bool hostFocusesEditor; // else the host keeps the focus on its own window, as an active host does
+    VSTGUI::VirtualKey key;
+    bool knobSteps;
+    bool hostReceives;
+};
+
+void PrintTo(const KeyAfterClickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EditorKeys : public EditorWindow, public testing::WithParamInterface<KeyAfterClickCase>
+{
+};
+
+const KeyAfterClickCase kKeyAfterClickCases[] = {
+    {"SpaceWithTheHostFocused", false, VSTGUI::VirtualKey::Space, false, true},
+    {"UpWithTheHostFocused", false, VSTGUI::VirtualKey::Up, false, true},
+    {"SpaceWithTheEditorFocused", true, VSTGUI::VirtualKey::Space, false, true},
+    {"UpWithTheEditorFocused", true, VSTGUI::VirtualKey::Up, true, false},
+};
+
+// A click never takes the keyboard from the host; keys the editor does not use go on to the host's window,
+// and those it uses stay with the control that was clicked.
+TEST_P(EditorKeys, AKeyAfterAClickOnAKnobReachesWhoeverUsesIt)
+{
+    const KeyAfterClickCase& c = GetParam();
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitUntilDrawn());
+    parent->focus(c.hostFocusesEditor ? window : parent->id());
+    input->click(window, px(166), px(96));
+    // The click is handled before the key comes, so that a focus it took would be in place.
+    ASSERT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 1; }));
+    const auto key = kiv::windowhost::virtualKey(c.key);
+    ASSERT_TRUE(input->tapKey(key));
+    if (c.hostReceives)
+    {
+        EXPECT_TRUE(runLoop.runUntil([&] { return parent->receivedKeyPress(key); })) << "the host missed it";
+    }
+    if (c.knobSteps)
+    {
+        EXPECT_TRUE(runLoop.runUntil([&] { return handler.count(HandlerCallKind::EndEdit) == 2; }))
+            << "the knob missed it";
+    }
+    // Whatever was not to happen would have come with what did.
+    runLoop.runFor(100ms);
+    EXPECT_EQ(parent->receivedKeyPress(key), c.hostReceives);
+    EXPECT_EQ(handler.count(HandlerCallKind::EndEdit), c.knobSteps ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, EditorKeys, testing::ValuesIn(kKeyAfterClickCases),
+                         [](const testing::TestParamInfo<KeyAfterClickCase>& info)
+                         { return info.param.name; });
 
 // Hosts give every plug-in instance its own run loop: a second editor with its own controller, host frame and
 // loop, given its frame but not yet attached.

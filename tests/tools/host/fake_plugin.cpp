@@ -13,6 +13,30 @@ namespace kiv::host::test
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
+namespace
+{
+
+tresult writeText(IBStream* stream, const std::string& text)
+{
+    if (stream == nullptr)
+        return kInvalidArgument;
+    int32 written = 0;
+    return stream->write(const_cast<char*>(text.data()), static_cast<int32>(text.size()), &written);
+}
+
+// Up to 64 bytes of the stream into `text`, unless the stream fails.
+tresult readText(IBStream* stream, std::string& text)
+{
+    char buffer[64]{};
+    int32 got = 0;
+    if (stream == nullptr || stream->read(buffer, sizeof(buffer), &got) != kResultOk)
+        return kResultFalse;
+    text.assign(buffer, static_cast<size_t>(got));
+    return kResultOk;
+}
+
+} // namespace
+
 const FUID kFakeProcessorId(0x6B697601, 0x11111111, 0x22222222, 0x33333333);
 const FUID kFakeControllerId(0x6B697602, 0x44444444, 0x55555555, 0x66666666);
 
@@ -42,10 +66,13 @@ tresult PLUGIN_API FakeProcessor::setActive(TBool state)
 tresult PLUGIN_API FakeProcessor::getState(IBStream* state)
 {
     log->push_back("getState");
-    if (state == nullptr)
-        return kInvalidArgument;
-    int32 written = 0;
-    return state->write(stateBytes.data(), static_cast<int32>(stateBytes.size()), &written);
+    return writeText(state, stateBytes);
+}
+
+tresult PLUGIN_API FakeProcessor::setState(IBStream* state)
+{
+    log->push_back("setState");
+    return refuseState ? kResultFalse : readText(state, stateBytes);
 }
 
 tresult PLUGIN_API FakeProcessor::connect(IConnectionPoint* other)
@@ -104,12 +131,19 @@ tresult PLUGIN_API FakeController::terminate()
 tresult PLUGIN_API FakeController::setComponentState(IBStream* state)
 {
     log->push_back("setComponentState");
-    char buffer[64]{};
-    int32 got = 0;
-    if (state == nullptr || state->read(buffer, sizeof(buffer), &got) != kResultOk)
-        return kResultFalse;
-    receivedState.assign(buffer, static_cast<size_t>(got));
-    return kResultOk;
+    return readText(state, receivedState);
+}
+
+tresult PLUGIN_API FakeController::getState(IBStream* state)
+{
+    log->push_back("controller getState");
+    return writeText(state, ownState);
+}
+
+tresult PLUGIN_API FakeController::setState(IBStream* state)
+{
+    log->push_back("controller setState");
+    return refuseState ? kResultFalse : readText(state, ownState);
 }
 
 tresult PLUGIN_API FakeController::setComponentHandler(IComponentHandler* handler)

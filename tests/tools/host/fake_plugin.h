@@ -23,8 +23,9 @@ class FakeProcessor : public Steinberg::Vst::Component, public Steinberg::Vst::I
 public:
     explicit FakeProcessor(CallLog* log);
 
-    // What getState writes and what the controller then receives.
+    // What getState writes and what the controller then receives; setState replaces it unless refused.
     std::string stateBytes = "fake-state";
+    bool refuseState = false;
     Steinberg::int32 processCalls = 0;
     bool throwInProcess = false;
 
@@ -32,6 +33,7 @@ public:
     Steinberg::tresult PLUGIN_API terminate() override;
     Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) override;
     Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* state) override;
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* state) override;
     Steinberg::tresult PLUGIN_API connect(Steinberg::Vst::IConnectionPoint* other) override;
     Steinberg::tresult PLUGIN_API disconnect(Steinberg::Vst::IConnectionPoint* other) override;
     Steinberg::tresult PLUGIN_API notify(Steinberg::Vst::IMessage* message) override;
@@ -73,12 +75,17 @@ public:
     explicit FakeController(CallLog* log);
 
     std::string receivedState;
+    // The controller's own state, as getState writes it and setState replaces it unless refused.
+    std::string ownState = "fake-ui";
+    bool refuseState = false;
     // Sent to the processor when connected, to see messages cross the host.
     bool greetOnConnect = true;
 
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
     Steinberg::tresult PLUGIN_API terminate() override;
     Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
+    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* state) override;
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* state) override;
     Steinberg::tresult PLUGIN_API setComponentHandler(Steinberg::Vst::IComponentHandler* handler) override;
     Steinberg::tresult PLUGIN_API connect(Steinberg::Vst::IConnectionPoint* other) override;
     Steinberg::tresult PLUGIN_API disconnect(Steinberg::Vst::IConnectionPoint* other) override;

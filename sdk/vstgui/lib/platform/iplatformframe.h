@@ -32,6 +32,8 @@ public:
     virtual void platformOnActivate(bool /*state*/) {}
     /** The platform changed the frame's size on its own, e.g. after a parent resize. */
     virtual void platformOnSizeChanged(const CRect& /*newPixelSize*/) {}
+    /** The system asks another scale of the window (on Windows its DPI over 96 changed). */
+    virtual void platformScaleFactorChanged(double /*newScaleFactor*/) {}
 };
 
 /** The platform half of a frame; owned by the frame. */

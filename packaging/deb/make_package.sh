@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Makes the Debian package qeb-cc-lissor_<version>_amd64.deb from a Linux bundle: the bundle under
+# /usr/lib/vst3, the copyright and changelog under /usr/share/doc, Depends from the module's own libraries.
+#
+#   bash packaging/deb/make_package.sh <bundle folder> <version> <output folder>
+set -euo pipefail
+bundle="$(realpath "${1:?usage: make_package.sh <bundle folder> <version> <output folder>}")"
+version="${2:?make_package.sh: no version given}"
+output="$(realpath -m "${3:?make_package.sh: no output folder given}")"
+here="$(cd "$(dirname "$0")" && pwd)"
+package=qeb-cc-lissor
+
+# The changelog says which version the package is; a release of another version needs its entry first.
+changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
+if [ "$changelog_version" != "$version" ]; then
+  echo "make_package.sh: the build is $version, packaging/deb/changelog's latest entry $changelog_version" >&2
+  exit 1
+fi
+
+# The tree dpkg-shlibdeps and dpkg-gencontrol expect: debian/control, debian/changelog, and the package's
+# files in debian/<package>.
+work="$output/deb"
+root="$work/debian/$package"
+rm -rf "$work"
+mkdir -p "$root/DEBIAN" "$root/usr/lib/vst3" "$root/usr/share/doc/$package"
+cp "$here/control" "$here/changelog" "$work/debian/"
+cp -R "$bundle" "$root/usr/lib/vst3/"
+cp "$here/copyright" "$root/usr/share/doc/$package/"
+gzip -9n <"$here/changelog" >"$root/usr/share/doc/$package/changelog.gz"
+# A module is loaded, never run: no file needs the executable bit.
+find "$root" -type d -exec chmod 0755 {} +
+find "$root" -type f -exec chmod 0644 {} +
+
+module="$root/usr/lib/vst3/$(basename "$bundle")/Contents/x86_64-linux/qeb_cc_lissor.so"
+(cd "$work" && dpkg-shlibdeps -Tdebian/substvars "${module#"$work/"}" && dpkg-gencontrol -p"$package" -P"debian/$package")
+
+(cd "$root" && find usr -type f -exec md5sum {} + | sort -k2) >"$root/DEBIAN/md5sums"
+chmod 0644 "$root/DEBIAN/md5sums"
+
+# The files' times are the changelog entry's, so that the same tree makes the same package.
+deb="$output/${package}_${version}_amd64.deb"
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$here/changelog" -S Timestamp) \
+  dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >/dev/null
+rm -rf "$work"
+echo "$deb"

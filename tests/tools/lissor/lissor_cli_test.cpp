@@ -1,0 +1,127 @@
+// The lissor command line with preset files: render with a preset, with --set and with the named options
+// alike, preset show and save, and one clear line and a failing status for each refusal.
+#include "demo_midi/demo_sequence.h"
+#include "lissor/smf_file.h"
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace
+{
+
+struct Outcome
+{
+    int status;
+    std::string output; // stdout and stderr
+};
+
+class LissorCliTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new kiv::test::ScratchFolder("lissor_cli_");
+        kiv::lissor::writeSmf(path("demo.mid"), kiv::lissor::demoSequence());
+    }
+    static void TearDownTestSuite() { delete folder; }
+
+    static std::string path(const std::string& name) { return (folder->path() / name).string(); }
+
+    static Outcome lissor(const std::string& arguments)
+    {
+        // Under the sanitizers the leak checker would add its list of allowed leaks to the output.
+        const std::string command = std::string("LSAN_OPTIONS=print_suppressions=0 '") + KIV_LISSOR + "' " +
+                                    arguments + " -b '" + KIV_MODULE_PATH + "' 2>&1";
+        Outcome run{-1, {}};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return run;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    // Renders the demo with the options given and answers the output file's bytes.
+    static std::string render(const std::string& name, const std::string& options)
+    {
+        const Outcome run = lissor("render '" + path("demo.mid") + "' -o '" + path(name) + "' " + options);
+        EXPECT_EQ(0, run.status) << run.output;
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static kiv::test::ScratchFolder* folder;
+};
+
+kiv::test::ScratchFolder* LissorCliTest::folder = nullptr;
+
+TEST_F(LissorCliTest, APresetRendersAsTheSettingsItWasSavedWith)
+{
+    const Outcome saved = lissor("preset save '" + path("slow.vstpreset") +
+                                 "' --set 'Ramping time (quarters)=8' --set 'Fast window (sec)=2.5'");
+    ASSERT_EQ(0, saved.status) << saved.output;
+
+    const std::string named = render("named.mid", "--ramp 8 --fast-window 2.5");
+    EXPECT_NE(render("defaults.mid", ""), named);
+    EXPECT_EQ(named, render("preset.mid", "--preset '" + path("slow.vstpreset") + "'"));
+    EXPECT_EQ(named, render("set.mid", "--set 'Ramping time (quarters)=8' --set 'Fast window (sec)=2.5'"));
+    // The preset first, then --set, then the named options: each later one wins.
+    EXPECT_EQ(render("ramp2.mid", "--ramp 2 --fast-window 2.5"),
+              render("over.mid",
+                     "--preset '" + path("slow.vstpreset") + "' --set 'Ramping time (quarters)=4' --ramp 2"));
+}
+
+TEST_F(LissorCliTest, PresetShowPrintsTheValuesThePluginTookFromIt)
+{
+    ASSERT_EQ(0, lissor("preset save '" + path("cc1.vstpreset") + "' --set 'Target CC=1'").status);
+    const Outcome shown = lissor("preset show '" + path("cc1.vstpreset") + "'");
+    EXPECT_EQ(0, shown.status) << shown.output;
+    for (const char* line : {"class id: ", "\"Target CC\" = 1\n", "\"Ramping time (quarters)\" = 4\n",
+                             "\"Fast window (sec)\" = 5\n", "\"Instant window (CC value)\" = 20\n"})
+        EXPECT_NE(std::string::npos, shown.output.find(line)) << line << " in " << shown.output;
+}
+
+TEST_F(LissorCliTest, EachRefusalIsOneClearLineAndAFailingStatus)
+{
+    ASSERT_EQ(0, lissor("preset save '" + path("good.vstpreset") + "'").status);
+    std::ifstream in(path("good.vstpreset"), std::ios::binary);
+    const std::string good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ofstream(path("cut.vstpreset"), std::ios::binary) << good.substr(0, good.size() - 10);
+    std::string foreign = good;
+    foreign[8] = foreign[8] == 'A' ? 'B' : 'A'; // the class id's first digit
+    std::ofstream(path("foreign.vstpreset"), std::ios::binary) << foreign;
+
+    const struct
+    {
+        std::string arguments, reason;
+    } refusals[] = {
+        {"render '" + path("demo.mid") + "' --set 'Ramp=8'", "no parameter is titled \"Ramp\""},
+        {"preset save '" + path("x.vstpreset") + "' --set 'Target CC=128'",
+         "128 is no value of \"Target CC\""},
+        {"preset show '" + path("cut.vstpreset") + "'", "cut.vstpreset: the chunk list names 2 chunks"},
+        {"render '" + path("demo.mid") + "' --preset '" + path("foreign.vstpreset") + "'",
+         "the preset is for another plug-in"},
+    };
+    for (const auto& r : refusals)
+    {
+        SCOPED_TRACE(r.arguments);
+        const Outcome run = lissor(r.arguments);
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ(0u, run.output.rfind("lissor: ", 0)) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(r.reason)) << run.output;
+        EXPECT_EQ(1, std::count(run.output.begin(), run.output.end(), '\n')) << run.output;
+    }
+}
+
+} // namespace

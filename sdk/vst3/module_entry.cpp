@@ -51,4 +51,10 @@ int entries() noexcept
     return counter;
 }
 
+void unloading() noexcept
+{
+    if (counter == 0)
+        runHook(DeinitModule);
+}
+
 } // namespace Steinberg::ModuleCount

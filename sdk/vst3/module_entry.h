@@ -22,4 +22,10 @@ bool leave() noexcept;
 // Entries not yet left.
 int entries() noexcept;
 
+// The library is being unloaded (FreeLibrary, dlclose): when no entry is left, DeinitModule runs once more,
+// which stops what calls into the module started without an entry (a host that never called the entry,
+// whose createView started the editor toolkit), and nothing when nothing runs. With entries left the host
+// never exited; nothing is touched.
+void unloading() noexcept;
+
 } // namespace Steinberg::ModuleCount

@@ -21,3 +21,10 @@ bool ModuleExit()
         moduleHandle = nullptr;
     return result;
 }
+
+// dlclose, or the process's end after every exit handler: what calls into the module started without an
+// entry stops before the code goes.
+__attribute__((destructor)) static void moduleUnloading()
+{
+    Steinberg::ModuleCount::unloading();
+}

@@ -7,11 +7,15 @@
 #include <windows.h>
 
 // The C runtime's start-up code calls it by this unmangled name when the library is attached and detached.
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
     // The instance handle stays valid as long as the library is loaded, whatever the count.
     if (reason == DLL_PROCESS_ATTACH)
         moduleHandle = instance;
+    // FreeLibrary (not the process's end, where other threads are gone and nothing needs stopping): the
+    // window class and fonts of an editor toolkit that a host's createView started must not outlive the code.
+    if (reason == DLL_PROCESS_DETACH && reserved == nullptr)
+        Steinberg::ModuleCount::unloading();
     return TRUE;
 }
 

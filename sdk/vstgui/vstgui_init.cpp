@@ -1,9 +1,13 @@
 // VSTGUI::init and VSTGUI::exit: the system's platform factory, the default fonts and the native platform.
 #include "vstgui_init.h"
 
+#include "lib/platform/static_mutex.h"
+
 #include "lib/cfont.h"
 #include "lib/platform/native_platform.h"
 #include "lib/platform/platform_factory_base.h"
+
+#include <mutex>
 
 namespace VSTGUI
 {
@@ -13,9 +17,32 @@ namespace Detail
 IPlatformFactory*& platformFactorySlot();
 }
 
+namespace
+{
+// Start, stop and the frames open meanwhile, from any thread. Trivially destructible: a host may stop the
+// layer from its exit-time clean-up, after the library's static destructors have run.
+constinit StaticMutex lock;
+constinit int32_t openFrames = 0;
+constinit bool exitPending = false;
+
+void stop()
+{
+    auto*& slot = Detail::platformFactorySlot();
+    exitPending = false;
+    exitNativePlatform();
+    releaseDefaultFonts();
+    IPlatformFactory* factory = slot;
+    slot = nullptr;
+    delete factory;
+}
+} // namespace
+
 void init(void* instance)
 {
+    const std::lock_guard guard(lock);
     ++Testing::layerStatistics().initCalls;
+    // A start while a stop waits for the last frame: the layer simply stays.
+    exitPending = false;
     auto*& slot = Detail::platformFactorySlot();
     if (slot)
         return;
@@ -28,23 +55,45 @@ void init(void* instance)
 
 void exit()
 {
+    const std::lock_guard guard(lock);
     ++Testing::layerStatistics().exitCalls;
-    auto*& slot = Detail::platformFactorySlot();
-    if (!slot)
+    if (!Detail::platformFactorySlot())
         return;
-    exitNativePlatform();
-    releaseDefaultFonts();
-    IPlatformFactory* factory = slot;
-    slot = nullptr;
-    delete factory;
+    // Open frames keep the layer until the last one closes: their windows still call into it.
+    if (openFrames > 0)
+        exitPending = true;
+    else
+        stop();
 }
+
+namespace Detail
+{
+void frameOpened()
+{
+    const std::lock_guard guard(lock);
+    ++openFrames;
+}
+
+void frameClosed()
+{
+    const std::lock_guard guard(lock);
+    if (--openFrames == 0 && exitPending && platformFactorySlot())
+        stop();
+}
+} // namespace Detail
 
 namespace Testing
 {
 LayerStatistics& layerStatistics()
 {
-    static LayerStatistics statistics;
+    static constinit LayerStatistics statistics;
     return statistics;
+}
+
+bool exitWaitsForFrames()
+{
+    const std::lock_guard guard(lock);
+    return exitPending;
 }
 
 void resetLayerStatistics()

@@ -50,7 +50,7 @@ public:
     OffscreenWindows& operator=(const OffscreenWindows&) = delete;
 
 private:
-    VSTGUI::PlatformFrameFactory previous;
+    VSTGUI::PlatformFrameFactory previous{nullptr};
 };
 
 // What IPlugView::getSize reports; (-1, -1) when it fails.

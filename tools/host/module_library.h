@@ -18,6 +18,9 @@ public:
     static const char* const kEntryName;
     static const char* const kExitName;
 
+    // Whether the file (a UTF-8 path) is mapped into this process now, whoever loaded it.
+    static bool isLoaded(const std::string& file);
+
     // Loads the file (a UTF-8 path); a failure leaves ok() false and a readable error().
     explicit ModuleLibrary(const std::string& file);
     ~ModuleLibrary(); // unloads the file; the entry is not left here

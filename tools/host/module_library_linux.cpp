@@ -11,6 +11,16 @@ const char* const ModuleLibrary::kLibrarySuffix = ".so";
 const char* const ModuleLibrary::kEntryName = "ModuleEntry";
 const char* const ModuleLibrary::kExitName = "ModuleExit";
 
+bool ModuleLibrary::isLoaded(const std::string& file)
+{
+    // RTLD_NOLOAD only looks; the handle it answers counts, so it is given back at once.
+    void* loaded = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (loaded == nullptr)
+        return false;
+    dlclose(loaded);
+    return true;
+}
+
 ModuleLibrary::ModuleLibrary(const std::string& file)
 {
     library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);

@@ -32,6 +32,13 @@ std::string systemMessage(DWORD code)
 
 } // namespace
 
+bool ModuleLibrary::isLoaded(const std::string& file)
+{
+    HMODULE loaded = nullptr;
+    return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, utf8Path(file).wstring().c_str(),
+                              &loaded) != 0;
+}
+
 ModuleLibrary::ModuleLibrary(const std::string& file)
 {
     // The path is UTF-8; the wide call takes any folder name a user's bundle may sit in.

@@ -1,6 +1,7 @@
 // CFrame: opening and closing on a platform, zoom and size, focus, invalidation and event dispatch.
 #include "cframe.h"
 
+#include "../vstgui_init.h"
 #include "cdrawcontext.h"
 #include "platform/platform_frame_registry.h"
 
@@ -53,7 +54,7 @@ CFrame::~CFrame() noexcept
     focusView = nullptr;
     mouseViews.clear();
     CViewContainer::removeAll(true);
-    platformFrame.reset();
+    releasePlatformFrame();
     parentFrame = nullptr;
     attachedFlag = false;
 }
@@ -62,12 +63,13 @@ bool CFrame::open(void* parent, PlatformType type, IPlatformFrameConfig* config)
 {
     if (platformFrame)
         return false;
-    const auto* factory = findPlatformFrameFactory(type);
-    if (!factory || !*factory)
+    const PlatformFrameFactory factory = findPlatformFrameFactory(type);
+    if (!factory)
         return false;
-    platformFrame = (*factory)(this, CRect(CPoint(), getViewSize().getSize()), parent, config);
+    platformFrame = factory(this, CRect(CPoint(), getViewSize().getSize()), parent, config);
     if (!platformFrame)
         return false;
+    Detail::frameOpened();
     invalid();
     return true;
 }
@@ -85,8 +87,17 @@ void CFrame::close()
     clearMouseViews();
     setFocusView(nullptr);
     removeAll(true);
-    platformFrame.reset();
+    releasePlatformFrame();
     forget();
+}
+
+void CFrame::releasePlatformFrame()
+{
+    if (!platformFrame)
+        return;
+    platformFrame.reset();
+    // The last frame to close may end a stop of the layer that waited for it.
+    Detail::frameClosed();
 }
 
 CRect CFrame::getBaseSize() const

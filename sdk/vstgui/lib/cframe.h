@@ -87,6 +87,8 @@ private:
     void dispatchKeyboardEvent(KeyboardEvent& event);
     void updateMouseViews(const CPoint& framePoint, const Event* source);
     void clearMouseViews();
+    // Ends the platform frame, telling the layer, which may be waiting for its last frame to stop.
+    void releasePlatformFrame();
     CPoint pixelToFrame(const CPoint& p) const { return {p.x / zoom, p.y / zoom}; }
 
     VSTGUIEditorInterface* editor;

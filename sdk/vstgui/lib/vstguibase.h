@@ -1,6 +1,7 @@
 // Basic types of the VSTGUI layer: coordinates, strings, reference counting and shared pointers.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <utility>
 
@@ -20,7 +21,8 @@ public:
     virtual void forget() = 0;
 };
 
-/** A single-threaded reference count; an object starts with one reference, owned by its creator. */
+/** An atomic reference count; an object starts with one reference, owned by its creator. Atomic, since
+ *  shared objects (the default fonts) are remembered and forgotten by editors on different threads. */
 class ReferenceCounted : public virtual IReference
 {
 public:
@@ -39,10 +41,10 @@ public:
             delete this;
         }
     }
-    int32_t getNbReference() const { return nbReference; }
+    int32_t getNbReference() const { return nbReference.load(); }
 
 private:
-    int32_t nbReference{1};
+    std::atomic<int32_t> nbReference{1};
 };
 
 using NonAtomicReferenceCounted = ReferenceCounted;

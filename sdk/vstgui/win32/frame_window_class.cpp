@@ -1,7 +1,11 @@
 // The frame windows' class, registered once per module under a name derived from the module's address.
 #include "frame_window_class.h"
 
+#include "../lib/platform/static_mutex.h"
+
 #include <cwchar>
+#include <mutex>
+#include <type_traits>
 
 // The linker's symbol for the image base of the module this code is linked into: its instance handle.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -11,16 +15,20 @@ namespace VSTGUI::Win32
 
 namespace
 {
+// Trivially destructible, and locked: two editors may open their first windows on two threads at once.
 struct ClassState
 {
+    StaticMutex lock;
     wchar_t name[48]{};
     bool registered{false};
 };
+static_assert(std::is_trivially_destructible_v<ClassState>);
+
+constinit ClassState classState;
 
 ClassState& state()
 {
-    static ClassState s;
-    return s;
+    return classState;
 }
 } // namespace
 
@@ -32,6 +40,7 @@ HINSTANCE moduleInstance()
 const wchar_t* frameWindowClassName()
 {
     ClassState& s = state();
+    const std::lock_guard guard(s.lock);
     if (s.name[0] == L'\0')
         std::swprintf(s.name, sizeof(s.name) / sizeof(s.name[0]), L"VSTGUI.Frame.%016llX",
                       static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(moduleInstance())));
@@ -40,7 +49,9 @@ const wchar_t* frameWindowClassName()
 
 bool ensureFrameWindowClass(WNDPROC windowProcedure)
 {
+    const wchar_t* const name = frameWindowClassName();
     ClassState& s = state();
+    const std::lock_guard guard(s.lock);
     if (s.registered)
         return true;
     WNDCLASSEXW windowClass{};
@@ -50,13 +61,15 @@ bool ensureFrameWindowClass(WNDPROC windowProcedure)
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = moduleInstance();
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = frameWindowClassName();
+    windowClass.lpszClassName = name;
     if (RegisterClassExW(&windowClass) == 0)
     {
-        // A class left behind by an earlier start of this module (a frame window outlived its exit) serves.
+        // A class left behind by an earlier start of this module (a frame window outlived its exit) serves,
+        // but only with our window procedure: one of another module loaded here before would call into it.
         WNDCLASSEXW existing{};
         existing.cbSize = sizeof(existing);
-        if (GetClassInfoExW(moduleInstance(), frameWindowClassName(), &existing) == 0)
+        if (GetClassInfoExW(moduleInstance(), name, &existing) == 0 ||
+            existing.lpfnWndProc != windowProcedure)
             return false;
     }
     s.registered = true;
@@ -72,10 +85,12 @@ bool frameWindowClassRegistered()
 
 void unregisterFrameWindowClass()
 {
+    const wchar_t* const name = frameWindowClassName();
     ClassState& s = state();
+    const std::lock_guard guard(s.lock);
     if (!s.registered)
         return;
-    if (UnregisterClassW(frameWindowClassName(), moduleInstance()) != 0)
+    if (UnregisterClassW(name, moduleInstance()) != 0)
         s.registered = false;
 }
 

@@ -12,13 +12,13 @@
 namespace VSTGUI::Win32
 {
 
-class WindowTimerScheduler : public ITimerScheduler
+class WindowTimerScheduler final : public ITimerScheduler
 {
 public:
     WindowTimerScheduler() = default;
     WindowTimerScheduler(const WindowTimerScheduler&) = delete;
     WindowTimerScheduler& operator=(const WindowTimerScheduler&) = delete;
-    ~WindowTimerScheduler() override;
+    ~WindowTimerScheduler();
 
     /** The window whose messages run the timers; none before, and none after removeAll. */
     void setWindow(HWND newWindow) { window = newWindow; }

@@ -12,13 +12,13 @@
 namespace VSTGUI::X11
 {
 
-class RunLoopTimerScheduler : public ITimerScheduler
+class RunLoopTimerScheduler final : public ITimerScheduler
 {
 public:
     explicit RunLoopTimerScheduler(Steinberg::Linux::IRunLoop* runLoop);
     RunLoopTimerScheduler(const RunLoopTimerScheduler&) = delete;
     RunLoopTimerScheduler& operator=(const RunLoopTimerScheduler&) = delete;
-    ~RunLoopTimerScheduler() override;
+    ~RunLoopTimerScheduler();
 
     bool addTimer(CVSTGUITimer* timer, uint32_t intervalMs) override;
     void removeTimer(CVSTGUITimer* timer) override;

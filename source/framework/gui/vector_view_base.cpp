@@ -7,6 +7,7 @@
 #include "vstgui/vstgui_init.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace kiv::gui
@@ -21,20 +22,27 @@ constexpr const char* kFallbackFamily = "Segoe UI";
 constexpr const char* kMonoFamily = "Consolas";
 } // namespace
 
-std::string& VectorViewBase::fontName()
+const std::string& VectorViewBase::familyName(bool preferred)
 {
-    // A function-local string, so font objects made before any start name the fallback family.
-    static std::string name = kFallbackFamily;
-    return name;
+    // Built in place on first use and never destroyed: a host may stop the toolkit from its exit-time
+    // clean-up, after the library's static destructors have run. Both names fit inside the string object,
+    // so nothing is allocated that an unload would leave behind.
+    alignas(std::string) static unsigned char storage[2][sizeof(std::string)];
+    static const std::string* const names[2] = {new (storage[0]) std::string(kFallbackFamily),
+                                                new (storage[1]) std::string(kPreferredFamily)};
+    return *names[preferred ? 1 : 0];
+}
+
+const std::string& VectorViewBase::fontName()
+{
+    return familyName(preferredChosen);
 }
 
 void VectorViewBase::initialiseToolkit(void* moduleHandle)
 {
     if (toolkitInitialised)
         return;
-    VSTGUI::init(moduleHandle);
-    ensureToolkitInitialised(findResourcePath(moduleHandle));
-    toolkitInitialised = true;
+    initialiseToolkitWithResources(moduleHandle, findResourcePath(moduleHandle));
 }
 
 void VectorViewBase::initialiseToolkitWithResources(void* moduleHandle, const std::string& resourcePath)
@@ -59,7 +67,7 @@ void VectorViewBase::ensureToolkitInitialised(const std::string& resourcePath)
     const IPlatformFactory& factory = *running;
     if (!resourcePath.empty())
         giveResourcePath(factory, resourcePath);
-    fontName() = chooseUiFontFamily(factory);
+    preferredChosen = chooseUiFontFamily(factory) == kPreferredFamily;
 }
 
 void VectorViewBase::shutdownToolkit()
@@ -68,7 +76,7 @@ void VectorViewBase::shutdownToolkit()
         return;
     VSTGUI::exit();
     fontsResolved = false;
-    fontName() = kFallbackFamily;
+    preferredChosen = false;
     toolkitInitialised = false;
 }
 

@@ -50,7 +50,10 @@ public:
 private:
     static inline bool toolkitInitialised = false;
     static inline bool fontsResolved = false;
-    static std::string& fontName();
+    // Whether the preferred family was chosen; the names themselves are never destroyed (familyName).
+    static inline bool preferredChosen = false;
+    static const std::string& familyName(bool preferred);
+    static const std::string& fontName();
     // Tells the system's platform factory where the bundle's fonts are, in the way that factory takes it.
     static void giveResourcePath(const VSTGUI::IPlatformFactory& factory, const std::string& resourcePath);
 };

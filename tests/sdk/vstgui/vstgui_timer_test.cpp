@@ -158,7 +158,7 @@ TEST_F(ManualTimerTest, PlatformFactoryTimersRunOnTheSameLoops)
 }
 
 // A scheduler that records what it is given, standing for a frame's loop.
-class RecordingScheduler : public ITimerScheduler
+class RecordingScheduler final : public ITimerScheduler
 {
 public:
     bool addTimer(CVSTGUITimer* timer, uint32_t) override

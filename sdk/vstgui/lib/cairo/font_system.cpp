@@ -2,6 +2,10 @@
 // added folder, and drawing's own configuration with its pango font map, made on first drawing.
 #include "font_system.h"
 
+#include "glib_residency.h"
+
+#include "../platform/static_mutex.h"
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -9,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <strings.h>
 #include <unordered_set>
 
@@ -97,16 +102,23 @@ struct DrawingFonts
 namespace
 {
 
-// What the process keeps across starts of the layer, released at process exit (the module stays loaded once
-// loaded). Reading the system's XML configuration and making pango's font map are the costly parts of a
-// start.
+// What the process keeps across starts of the layer, released when the library is unloaded. Reading the
+// system's XML configuration and making pango's font map are the costly parts of a start.
 class KeptFonts
 {
 public:
+    // Made on first use; held by a plain pointer, so that no static destructor ends it before a host's
+    // exit-time clean-up has stopped the layer.
     static KeptFonts& instance()
     {
-        static KeptFonts kept;
-        return kept;
+        if (!kept)
+            kept = new KeptFonts();
+        return *kept;
+    }
+    static void releaseAll()
+    {
+        delete kept;
+        kept = nullptr;
     }
 
     // The system's fonts: the process's current configuration (a host has usually read it already), only
@@ -202,16 +214,23 @@ private:
         return map;
     }
 
+    static inline constinit KeptFonts* kept = nullptr;
+
     ConfigPtr systemBase;
     ConfigPtr emptyBase;
     std::vector<std::pair<FolderStamp, ConfigPtr>> folderConfigs;
     std::vector<std::shared_ptr<DrawingFonts>> drawings;
 };
 
-std::unique_ptr<FontSystem>& current()
+// The running font system and what is kept, for any thread: two editors may draw text at once.
+constinit StaticMutex lock;
+constinit FontSystem* running = nullptr;
+
+// At the library's unload (dlclose, or the process's end after every exit handler), not at exit(): what is
+// kept outlives any module exit a host makes from its own exit-time clean-up.
+__attribute__((destructor)) void releaseKeptFontsAtUnload()
 {
-    static std::unique_ptr<FontSystem> system;
-    return system;
+    KeptFonts::releaseAll();
 }
 
 // The formats pango draws (others it leaves out of its family list).
@@ -267,15 +286,17 @@ constexpr const char* kGenericFamilies[] = {"Sans", "Serif", "Monospace", "Syste
 
 FontSystem& FontSystem::instance()
 {
-    auto& system = current();
-    if (!system)
-        system.reset(new FontSystem());
-    return *system;
+    const std::lock_guard guard(lock);
+    if (!running)
+        running = new FontSystem();
+    return *running;
 }
 
 void FontSystem::shutdown()
 {
-    current().reset();
+    const std::lock_guard guard(lock);
+    delete running;
+    running = nullptr;
 }
 
 void FontSystem::setSystemFontsEnabled(bool state)
@@ -294,10 +315,14 @@ const FontSystem::Statistics& FontSystem::statistics()
 
 void FontSystem::releaseKeptFonts()
 {
+    const std::lock_guard guard(lock);
     KeptFonts::instance().release();
 }
 
-FontSystem::FontSystem() : systemFonts(systemFontsFlag()) {}
+FontSystem::FontSystem() : systemFonts(systemFontsFlag())
+{
+    keepGLibLibrariesLoaded();
+}
 
 FontSystem::~FontSystem() = default;
 
@@ -310,15 +335,18 @@ DrawingFonts& FontSystem::drawing()
 
 PangoFontMap* FontSystem::fontMap()
 {
+    const std::lock_guard guard(lock);
     return drawing().fontMap.get();
 }
 FcConfig* FontSystem::config()
 {
+    const std::lock_guard guard(lock);
     return drawing().config.get();
 }
 
 bool FontSystem::addFontFolder(const std::string& folder)
 {
+    const std::lock_guard guard(lock);
     if (folder.empty() || !KeptFonts::instance().folderFonts(folder))
         return false;
     if (std::find(folders.begin(), folders.end(), folder) == folders.end())
@@ -333,11 +361,14 @@ void FontSystem::enumerateFamilies(const std::function<bool(const std::string&)>
 {
     if (!callback)
         return;
-    auto& kept = KeptFonts::instance();
     FamilyList families;
-    families.addFonts(kept.base(systemFonts), FcSetSystem);
-    for (const auto& folder : folders)
-        families.addFonts(kept.folderFonts(folder), FcSetApplication);
+    {
+        const std::lock_guard guard(lock);
+        auto& kept = KeptFonts::instance();
+        families.addFonts(kept.base(systemFonts), FcSetSystem);
+        for (const auto& folder : folders)
+            families.addFonts(kept.folderFonts(folder), FcSetApplication);
+    }
     for (const char* generic : kGenericFamilies)
         families.add(generic);
     for (const auto& name : families.all())

@@ -1,74 +1,77 @@
-// The shared Direct2D, DirectWrite and WIC factories, made on first use.
+// The shared Direct2D, DirectWrite and WIC factories, made once on first use.
 #include "direct2d_factories.h"
 
-#include "com_ptr.h"
+#include "../platform/static_mutex.h"
+#include <mutex>
 
 #include <d2d1.h>
 #include <dwrite.h>
-#include <objbase.h>
 #include <wincodec.h>
+
+#include <mutex>
+#include <type_traits>
+
+// windowscodecs.dll's factory entry, which needs no COM apartment; the system's headers do not declare it.
+extern "C" HRESULT WINAPI WICCreateImagingFactory_Proxy(UINT sdkVersion, IWICImagingFactory** factory);
 
 namespace VSTGUI::Direct2D
 {
 
 namespace
 {
+// Plain pointers under a lock: trivially destructible, so a host's exit-time clean-up that stops the layer
+// after the library's static destructors ran still finds them.
 struct Factories
 {
-    ComPtr<ID2D1Factory> d2d;
-    ComPtr<IDWriteFactory> write;
-    ComPtr<IWICImagingFactory> wic;
-    bool comInitialised{false};
+    StaticMutex lock;
+    ID2D1Factory* d2d{nullptr};
+    IDWriteFactory* write{nullptr};
+    IWICImagingFactory* wic{nullptr};
 };
+static_assert(std::is_trivially_destructible_v<Factories>);
 
-Factories& factories()
+constinit Factories made;
+
+template <typename T> void release(T*& object)
 {
-    static Factories made;
-    return made;
+    if (object)
+        object->Release();
+    object = nullptr;
 }
 } // namespace
 
 ID2D1Factory* d2dFactory()
 {
-    auto& f = factories();
-    if (!f.d2d)
-        D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, __uuidof(ID2D1Factory), nullptr,
-                          reinterpret_cast<void**>(f.d2d.put()));
-    return f.d2d.get();
+    const std::lock_guard guard(made.lock);
+    if (!made.d2d)
+        D2D1CreateFactory(D2D1_FACTORY_TYPE_MULTI_THREADED, __uuidof(ID2D1Factory), nullptr,
+                          reinterpret_cast<void**>(&made.d2d));
+    return made.d2d;
 }
 
 IDWriteFactory* writeFactory()
 {
-    auto& f = factories();
-    if (!f.write)
-        DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
-                            reinterpret_cast<IUnknown**>(f.write.put()));
-    return f.write.get();
+    const std::lock_guard guard(made.lock);
+    if (!made.write)
+        DWriteCreateFactory(DWRITE_FACTORY_TYPE_ISOLATED, __uuidof(IDWriteFactory),
+                            reinterpret_cast<IUnknown**>(&made.write));
+    return made.write;
 }
 
 IWICImagingFactory* wicFactory()
 {
-    auto& f = factories();
-    if (!f.wic)
-    {
-        // A host has COM running on its UI thread; a test program may not. S_FALSE counts as ours too.
-        if (!f.comInitialised)
-            f.comInitialised = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWICImagingFactory),
-                         reinterpret_cast<void**>(f.wic.put()));
-    }
-    return f.wic.get();
+    const std::lock_guard guard(made.lock);
+    if (!made.wic)
+        WICCreateImagingFactory_Proxy(WINCODEC_SDK_VERSION, &made.wic);
+    return made.wic;
 }
 
 void releaseFactories()
 {
-    auto& f = factories();
-    f.wic.reset();
-    f.write.reset();
-    f.d2d.reset();
-    if (f.comInitialised)
-        CoUninitialize();
-    f.comInitialised = false;
+    const std::lock_guard guard(made.lock);
+    release(made.wic);
+    release(made.write);
+    release(made.d2d);
 }
 
 } // namespace VSTGUI::Direct2D

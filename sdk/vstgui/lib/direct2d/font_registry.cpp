@@ -1,6 +1,8 @@
 // FontRegistry: DirectWrite's system collection, the collection of added font files, and family choices.
 #include "font_registry.h"
 
+#include "../platform/static_mutex.h"
+
 #include "direct2d_factories.h"
 #include "font_file_collection.h"
 #include "wide_string.h"
@@ -9,7 +11,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <memory>
+#include <mutex>
 #include <unordered_set>
 
 namespace VSTGUI::Direct2D
@@ -23,11 +25,10 @@ bool& systemFontsFlag()
     return enabled;
 }
 
-std::unique_ptr<FontRegistry>& current()
-{
-    static std::unique_ptr<FontRegistry> registry;
-    return registry;
-}
+// The running registry, for any thread: two editors may open and draw at once. A plain pointer, so that a
+// host's exit-time clean-up after the library's static destructors still finds it.
+constinit StaticMutex lock;
+constinit FontRegistry* running = nullptr;
 
 /** The English name of a family, else its first. */
 std::wstring familyName(IDWriteFontFamily* family)
@@ -97,15 +98,17 @@ std::vector<std::wstring> filesIn(const std::wstring& folder)
 
 FontRegistry& FontRegistry::instance()
 {
-    auto& registry = current();
-    if (!registry)
-        registry.reset(new FontRegistry());
-    return *registry;
+    const std::lock_guard guard(lock);
+    if (!running)
+        running = new FontRegistry();
+    return *running;
 }
 
 void FontRegistry::shutdown()
 {
-    current().reset();
+    const std::lock_guard guard(lock);
+    delete running;
+    running = nullptr;
     unregisterFontFileLoader(writeFactory());
 }
 
@@ -130,6 +133,7 @@ IDWriteFontCollection* FontRegistry::system()
 
 bool FontRegistry::addFontFolder(const std::string& utf8Folder)
 {
+    const std::lock_guard guard(lock);
     if (utf8Folder.empty())
         return false;
     std::wstring folder = widen(utf8Folder);
@@ -155,6 +159,7 @@ void FontRegistry::enumerateFamilies(const std::function<bool(const std::string&
 {
     if (!callback)
         return;
+    const std::lock_guard guard(lock);
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
     auto collect = [&](IDWriteFontCollection* collection)
@@ -179,8 +184,9 @@ void FontRegistry::enumerateFamilies(const std::function<bool(const std::string&
             break;
 }
 
-const FontRegistry::Choice& FontRegistry::choose(const std::string& utf8Family)
+FontRegistry::Choice FontRegistry::choose(const std::string& utf8Family)
 {
+    const std::lock_guard guard(lock);
     const auto known = choices.find(utf8Family);
     if (known != choices.end())
         return known->second;

@@ -4,12 +4,12 @@
 
 #include "com_ptr.h"
 
+#include <dwrite.h>
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-struct IDWriteFontCollection;
 
 namespace VSTGUI::Direct2D
 {
@@ -17,7 +17,8 @@ namespace VSTGUI::Direct2D
 class FontRegistry
 {
 public:
-    /** The running registry; made on first use (Win32Factory makes it), ended by shutdown(). */
+    /** The running registry; made on first use (Win32Factory makes it), ended by shutdown(). Its
+     *  operations may be called from any thread. */
     static FontRegistry& instance();
     static void shutdown();
 
@@ -41,7 +42,8 @@ public:
         ComPtr<IDWriteFontCollection> collection;
         std::wstring family;
     };
-    const Choice& choose(const std::string& utf8Family);
+    /** A copy, since another thread may add fonts and so clear the choices meanwhile. */
+    Choice choose(const std::string& utf8Family);
 
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;

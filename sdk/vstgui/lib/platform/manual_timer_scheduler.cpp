@@ -4,13 +4,21 @@
 #include "../cvstguitimer.h"
 
 #include <algorithm>
+#include <mutex>
+#include <type_traits>
 
 namespace VSTGUI
 {
 
+namespace
+{
+// The process's loop: a host may stop timers from its exit-time clean-up, after static destructors ran.
+constinit ManualTimerScheduler loop;
+static_assert(std::is_trivially_destructible_v<ManualTimerScheduler>);
+} // namespace
+
 ManualTimerScheduler& ManualTimerScheduler::instance()
 {
-    static ManualTimerScheduler loop;
     return loop;
 }
 
@@ -20,17 +28,32 @@ bool ManualTimerScheduler::addTimer(CVSTGUITimer* timer, uint32_t intervalMs)
         return false;
     // A zero period would fire endlessly within one step.
     const uint32_t interval = std::max<uint32_t>(intervalMs, 1);
-    entries.push_back({nextId++, timer, interval, clock + interval});
+    const std::lock_guard guard(lock);
+    entries.push(Entry{nextId++, timer, interval, clock + interval});
     return true;
 }
 
 void ManualTimerScheduler::removeTimer(CVSTGUITimer* timer)
 {
-    std::erase_if(entries, [&](const Entry& e) { return e.timer == timer; });
+    const std::lock_guard guard(lock);
+    entries.removeIf([&](const Entry& e) { return e.timer == timer; });
+}
+
+std::size_t ManualTimerScheduler::count() const
+{
+    const std::lock_guard guard(lock);
+    return entries.size();
+}
+
+uint64_t ManualTimerScheduler::now() const
+{
+    const std::lock_guard guard(lock);
+    return clock;
 }
 
 void ManualTimerScheduler::advance(uint32_t ms)
 {
+    std::unique_lock guard(lock);
     const uint64_t end = clock + ms;
     for (;;)
     {
@@ -43,8 +66,11 @@ void ManualTimerScheduler::advance(uint32_t ms)
         clock = next->due;
         next->due += next->interval;
         CVSTGUITimer* timer = next->timer;
-        // The callback may stop, restart or delete timers: nothing of the entry is used after it.
+        // The callback may stop, restart or delete timers: nothing of the entry is used after it, and the
+        // lock is not held while it runs.
+        guard.unlock();
         timer->fire();
+        guard.lock();
     }
     clock = end;
 }

@@ -2,24 +2,26 @@
 #include "timer_scheduler.h"
 
 #include "manual_timer_scheduler.h"
+#include "static_list.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace VSTGUI
 {
 
 namespace
 {
+// Trivially destructible lists (see StaticList): a thread_local with a destructor would make the C++
+// runtime hold the library loaded until every thread that touched it ends.
 // Per thread: frames belong to the thread that opened them, and so do their loops.
-thread_local std::vector<ITimerScheduler*> scopes;
-thread_local std::vector<ITimerScheduler*> openFrames;
+thread_local constinit StaticList<ITimerScheduler*> scopes{};
+thread_local constinit StaticList<ITimerScheduler*> openFrames{};
 } // namespace
 
 ITimerScheduler& currentTimerScheduler()
 {
-    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it)
-        if (*it != nullptr)
+    for (auto it = scopes.end(); it != scopes.begin();)
+        if (*--it != nullptr)
             return **it;
     if (!openFrames.empty())
         return *openFrames.back();
@@ -33,25 +35,24 @@ ITimerScheduler& manualTimerScheduler()
 
 TimerSchedulerScope::TimerSchedulerScope(ITimerScheduler* scheduler) : scheduler(scheduler)
 {
-    scopes.push_back(scheduler);
+    scopes.push(scheduler);
 }
 
 TimerSchedulerScope::~TimerSchedulerScope()
 {
     // Scopes nest strictly; an entry may have been cleared when its frame closed inside the scope.
-    if (!scopes.empty())
-        scopes.pop_back();
+    scopes.pop();
 }
 
 void addOpenFrameScheduler(ITimerScheduler* scheduler)
 {
     if (scheduler != nullptr)
-        openFrames.push_back(scheduler);
+        openFrames.push(scheduler);
 }
 
 void removeOpenFrameScheduler(ITimerScheduler* scheduler)
 {
-    std::erase(openFrames, scheduler);
+    openFrames.removeIf([scheduler](ITimerScheduler* open) { return open == scheduler; });
     std::replace(scopes.begin(), scopes.end(), scheduler, static_cast<ITimerScheduler*>(nullptr));
 }
 

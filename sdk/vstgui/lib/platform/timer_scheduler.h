@@ -12,10 +12,13 @@ class CVSTGUITimer;
 class ITimerScheduler
 {
 public:
-    virtual ~ITimerScheduler() = default;
     /** Starts calling timer->fire() every intervalMs; false when the loop refuses. */
     virtual bool addTimer(CVSTGUITimer* timer, uint32_t intervalMs) = 0;
     virtual void removeTimer(CVSTGUITimer* timer) = 0;
+
+protected:
+    // Never deleted through this interface, so that the process's manual loop stays trivially destructible.
+    ~ITimerScheduler() = default;
 };
 
 /** The scheduler for a timer that starts now on this thread: the innermost TimerSchedulerScope; otherwise the

@@ -7,6 +7,7 @@
 #include "../lib/platform/window_pixel_extent.h"
 #include "frame_window_class.h"
 #include "key_translation.h"
+#include "paint_turn.h"
 #include "window_dpi.h"
 
 #include <windowsx.h>
@@ -108,7 +109,10 @@ void Frame::close()
     *alive = false;
     removeOpenFrameScheduler(&timers);
     timers.removeAll();
-    renderTarget.reset();
+    {
+        const PaintTurn turn;
+        renderTarget.reset();
+    }
     if (window != nullptr)
     {
         HWND closing = window;
@@ -129,7 +133,10 @@ void Frame::windowDestroyed()
 {
     removeOpenFrameScheduler(&timers);
     timers.removeAll();
-    renderTarget.reset();
+    {
+        const PaintTurn turn;
+        renderTarget.reset();
+    }
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     window = nullptr;
     capturing = false;
@@ -338,6 +345,7 @@ void Frame::paint()
     // The target spans the whole client area at every paint, so that it keeps its surface from paint to
     // paint; the paint's device context lets only the invalid area through to the window.
     const RECT client{0, 0, static_cast<LONG>(size.getWidth()), static_cast<LONG>(size.getHeight())};
+    const PaintTurn turn;
     ID2D1RenderTarget* target = renderTarget.bind(dc, client);
     if (target == nullptr)
         return;

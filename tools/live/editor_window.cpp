@@ -63,8 +63,9 @@ void PLUGIN_API CloseWatcher::onFDIsSet(Linux::FileDescriptor)
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
             asked = asked || (message->type == protocols && message->data.data32[0] == deleteWindow);
         }
-        else if (type == XCB_DESTROY_NOTIFY)
-            asked = true;
+        else if (type == XCB_DESTROY_NOTIFY) // the window itself, not the editor's inside it
+            asked =
+                asked || reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window.id();
         std::free(event);
     }
     asked = asked || xcb_connection_has_error(window.connection()) != 0;

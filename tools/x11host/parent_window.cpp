@@ -47,9 +47,10 @@ ParentWindow::ParentWindow(uint16_t width, uint16_t height, int16_t x, int16_t y
     rootWindow = screen->root;
     const xcb_window_t candidate = xcb_generate_id(conn);
     const uint32_t mask = XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK;
-    // Keys, as a host's window that has shortcuts listens for them.
-    const uint32_t values[] = {screen->black_pixel,
-                               XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS};
+    // Keys, as a host's window that has shortcuts listens for them, and its children's creation and end.
+    const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                                                        XCB_EVENT_MASK_KEY_PRESS};
     auto cookie =
         xcb_create_window_checked(conn, XCB_COPY_FROM_PARENT, candidate, rootWindow, x, y, width, height, 0,
                                   XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, mask, values);
@@ -83,19 +84,52 @@ void ParentWindow::sync() const
     auto answer = reply(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
 }
 
-bool ParentWindow::receivedKeyPress(uint32_t keysym)
+void ParentWindow::takeEvents()
 {
-    if (conn == nullptr || symbols == nullptr)
-        return false;
+    if (conn == nullptr)
+        return;
     while (xcb_generic_event_t* raw = xcb_poll_for_event(conn))
     {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(raw, &std::free);
-        if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
-            continue;
-        const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event.get());
-        if (press->event == window)
-            pressedKeysyms.push_back(xcb_key_symbols_get_keysym(symbols, press->detail, 0));
+        switch (event->response_type & 0x7f)
+        {
+        case XCB_KEY_PRESS:
+        {
+            const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event.get());
+            if (press->event == window && symbols != nullptr)
+                pressedKeysyms.push_back(xcb_key_symbols_get_keysym(symbols, press->detail, 0));
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+        {
+            const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get());
+            if (destroyed->event == window)
+                destroyedChildren.push_back(destroyed->window);
+            break;
+        }
+        case XCB_CREATE_NOTIFY:
+        {
+            // A new child may carry the id of one destroyed before.
+            const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event.get());
+            std::erase(destroyedChildren, created->window);
+            break;
+        }
+        case XCB_REPARENT_NOTIFY:
+        {
+            const auto* reparented = reinterpret_cast<const xcb_reparent_notify_event_t*>(event.get());
+            if (reparented->parent == window)
+                std::erase(destroyedChildren, reparented->window);
+            break;
+        }
+        default:
+            break;
+        }
     }
+}
+
+bool ParentWindow::receivedKeyPress(uint32_t keysym)
+{
+    takeEvents();
     return std::find(pressedKeysyms.begin(), pressedKeysyms.end(), keysym) != pressedKeysyms.end();
 }
 
@@ -112,8 +146,11 @@ std::vector<xcb_window_t> ParentWindow::children() const
     return result;
 }
 
-bool ParentWindow::windowExists(xcb_window_t other) const
+bool ParentWindow::windowExists(xcb_window_t other)
 {
+    takeEvents();
+    if (std::find(destroyedChildren.begin(), destroyedChildren.end(), other) != destroyedChildren.end())
+        return false;
     return attributesOf(conn, other) != nullptr;
 }
 

@@ -30,8 +30,10 @@ public:
 
     // The windows directly inside this one, as the server knows them now.
     std::vector<xcb_window_t> children() const;
-    // Whether the server knows a window of this id.
-    bool windowExists(xcb_window_t other) const;
+    // Whether the window still exists. A child of this window that the server has destroyed does not, even
+    // when its id already names another client's window: a connection's ids come back to the next client
+    // that connects once it has gone.
+    bool windowExists(xcb_window_t other);
     // The size and position of a window relative to its parent, or false when it is unknown.
     bool geometry(xcb_window_t other, int16_t& x, int16_t& y, uint16_t& width, uint16_t& height) const;
     // Whether the window is mapped (viewable when its parents are).
@@ -45,9 +47,13 @@ public:
     bool receivedKeyPress(uint32_t keysym);
 
 private:
+    // Takes the events the server has sent so far: key presses and the children's comings and goings.
+    void takeEvents();
+
     xcb_connection_t* conn = nullptr;
     xcb_key_symbols_t* symbols = nullptr;
     std::vector<uint32_t> pressedKeysyms;
+    std::vector<xcb_window_t> destroyedChildren;
     xcb_window_t rootWindow = XCB_WINDOW_NONE;
     xcb_window_t window = XCB_WINDOW_NONE;
 };

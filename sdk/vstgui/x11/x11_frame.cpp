@@ -3,6 +3,7 @@
 #include "x11_frame.h"
 
 #include "../lib/cairo/cairo_draw_context.h"
+#include "../lib/cairo/font_turn.h"
 #include "../lib/events.h"
 #include "../lib/platform/window_pixel_extent.h"
 #include "key_translation.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace VSTGUI::X11
 {
@@ -270,6 +272,8 @@ void Frame::close()
     releaseBackBuffer();
     if (cairoDevice != nullptr)
     {
+        // The finish takes this connection's glyphs off the fonts that other editors draw with.
+        const std::lock_guard turn(Cairo::fontTurn());
         cairo_device_finish(cairoDevice);
         cairo_device_destroy(cairoDevice);
         cairoDevice = nullptr;

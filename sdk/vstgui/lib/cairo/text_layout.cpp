@@ -1,9 +1,9 @@
 // Text with pango: layouts for a CFontDesc without hinting, so text scales smoothly with the zoom.
 #include "text_layout.h"
 
-#include "../platform/static_mutex.h"
 #include "../platform/text_measure.h"
 #include "font_system.h"
+#include "font_turn.h"
 
 #include <pango/pangocairo.h>
 
@@ -16,10 +16,6 @@ namespace VSTGUI::Cairo
 namespace
 {
 constexpr const char* kFallbackFamily = "Sans";
-
-// Pango's font map is shared by every editor and is not thread-safe: two editors drawing on two threads
-// take turns with text. Held from the layout's making to its release.
-constinit StaticMutex textLock;
 
 struct GObjectDeleter
 {
@@ -84,7 +80,7 @@ CCoord measureStringWidth(const CFontDesc& font, UTF8StringPtr text)
 {
     if (!text || !*text)
         return 0.;
-    const std::lock_guard guard(textLock);
+    const std::lock_guard guard(fontTurn());
     auto context = makeContext(nullptr, true);
     if (!context)
         return 0.;
@@ -96,7 +92,7 @@ CCoord measureStringWidth(const CFontDesc& font, UTF8StringPtr text)
 
 CCoord fontCapHeight(const CFontDesc& font)
 {
-    const std::lock_guard guard(textLock);
+    const std::lock_guard guard(fontTurn());
     auto context = makeContext(nullptr, true);
     if (!context)
         return -1.;
@@ -110,7 +106,7 @@ void showString(cairo_t* cr, const CFontDesc& font, UTF8StringPtr text, CCoord x
 {
     if (!cr || !text || !*text)
         return;
-    const std::lock_guard guard(textLock);
+    const std::lock_guard guard(fontTurn());
     auto context = makeContext(cr, antialias);
     if (!context)
         return;

@@ -32,8 +32,10 @@ JackHost::JackHost(const std::string& clientName)
 {
     jack_set_error_function(quiet);
     jack_set_info_function(quiet);
-    // JACK refuses a long name with a status that reads as no server; say what it refused instead.
-    const auto longest = static_cast<size_t>(jack_client_name_size() - 1);
+    // JACK refuses a long name with a status that reads as no server; say what it refused instead. JACK 2
+    // counts the terminator twice in the size (65 for names of at most 63 bytes), JACK 1 once: two less
+    // than the size is what both take.
+    const auto longest = static_cast<size_t>(jack_client_name_size() - 2);
     if (clientName.size() > longest)
     {
         failure = "the JACK client name is " + std::to_string(clientName.size()) +

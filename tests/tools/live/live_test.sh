@@ -71,8 +71,8 @@ refusals)
   check "missing bundle" 1 "no plug-in at /no/such.vst3" "$lissor" live --bundle /no/such.vst3
   check "bad option" 1 "--no-such-option" "$lissor" live --no-such-option
   check "bad tempo" 1 "tempo" "$lissor" live --bundle "$library" --tempo 0
-  long_name=$(printf 'x%.0s' $(seq 70))
-  check "name too long" 1 "the JACK client name is 70 bytes long; JACK takes at most" \
+  long_name=$(printf 'x%.0s' $(seq 64))
+  check "name too long" 1 "the JACK client name is 64 bytes long; JACK takes at most" \
     "$lissor" live --bundle "$library" --name "$long_name"
   check "preset to an unwritable place" 1 "/no/such/folder/x.vstpreset: cannot be written" \
     "$lissor" live --bundle "$library" --save-preset /no/such/folder/x.vstpreset

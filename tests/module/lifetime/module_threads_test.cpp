@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -43,13 +45,25 @@ TEST_P(ModuleThreads, TwoEditorsOpenDrawAndCloseOnTwoThreadsAtOnce)
 
     std::array<std::string, 2> failures;
     std::array<std::thread, 2> threads;
+    // The first views are asked for at the same moment: without an entry, the first start of the toolkit
+    // runs on both threads at once. A thread that failed before never comes; the other goes on after a while.
+    std::atomic<int> atFirstView{0};
+    const auto meetAtFirstView = [&atFirstView]
+    {
+        ++atFirstView;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (atFirstView.load() < 2 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+    };
     for (std::size_t t = 0; t < threads.size(); ++t)
         threads[t] = std::thread(
             [&, t]
             {
                 // Side by side, so that neither window covers the other's.
                 for (int round = 0; round < kRounds && failures[t].empty(); ++round)
-                    failures[t] = kiv::test::runEditorSession(factory, static_cast<int16_t>(t * 620), 0);
+                    failures[t] =
+                        kiv::test::runEditorSession(factory, static_cast<int16_t>(t * 620), 0, {},
+                                                    round == 0 ? meetAtFirstView : std::function<void()>());
             });
     for (auto& thread : threads)
         thread.join();

@@ -98,6 +98,9 @@ bool Frame::openWindow(HWND parent, const CRect& pixelSize)
         return false;
     timers.setWindow(window);
     addOpenFrameScheduler(&timers);
+    // The frame knows the window's real scale from its creation on: a later change to any other scale, 1
+    // included, is then a change it passes on.
+    callback->platformScaleFactorChanged(windowScaleFactor(window));
     ShowWindow(window, SW_SHOWNA);
     return true;
 }

@@ -1,7 +1,7 @@
 // The lissor command line with preset files: render with a preset, with --set and with the named options
 // alike, preset show and save, and one clear line and a failing status for each refusal.
 #include "demo_midi/demo_sequence.h"
-#include "host/preset_file.h"
+#include "hosting/preset_file.h"
 #include "lissor/smf_file.h"
 #include "scratch_folder.h"
 

@@ -3,8 +3,8 @@
 // MIDI passes.
 #include "fake_plugin.h"
 
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 #include "live/live_engine.h"
 #include "live/sample_rate_hand_off.h"
 

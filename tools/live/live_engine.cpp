@@ -54,10 +54,13 @@ void LiveEngine::runPeriod(const MidiInput& input, MidiOutput& output, uint32_t 
             passThrough(input, output);
         busy.store(false, std::memory_order_release);
     }
-    if (state == kAsked)
+    if (state == kAsked || state == kSettleAsked)
     {
-        tally.lost.fetch_add(sounding.close(output, frames > 0 ? frames - 1 : 0), std::memory_order_relaxed);
-        closing.store(kClosed, std::memory_order_release);
+        const auto ending =
+            state == kAsked ? SoundingState::Ending::kEverything : SoundingState::Ending::kControllers;
+        tally.lost.fetch_add(sounding.close(output, frames > 0 ? frames - 1 : 0, ending),
+                             std::memory_order_relaxed);
+        closing.store(state == kAsked ? kClosed : kOpen, std::memory_order_release);
     }
     tally.allocations.fetch_add(counter.count(), std::memory_order_relaxed);
 }
@@ -161,6 +164,7 @@ void LiveEngine::passThrough(const MidiInput& input, MidiOutput& output) noexcep
 
 Steinberg::tresult LiveEngine::changeSampleRate(double sampleRate)
 {
+    awaitPeriod(kSettleAsked, kOpen, std::chrono::milliseconds(500));
     while (busy.exchange(true, std::memory_order_acquire))
         std::this_thread::yield();
     const Steinberg::tresult result = plugin.restart(sampleRate);
@@ -173,12 +177,24 @@ Steinberg::tresult LiveEngine::changeSampleRate(double sampleRate)
 
 bool LiveEngine::finish(std::chrono::milliseconds timeout)
 {
+    return awaitPeriod(kAsked, kClosed, timeout);
+}
+
+// Asks the callback for a period of closing events and waits until it ran; a closing asked already stands.
+bool LiveEngine::awaitPeriod(Closing asked, Closing until, std::chrono::milliseconds timeout)
+{
     int open = kOpen;
-    closing.compare_exchange_strong(open, kAsked, std::memory_order_acq_rel);
+    if (!closing.compare_exchange_strong(open, asked, std::memory_order_acq_rel) && open != asked)
+        return open == until;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (closing.load(std::memory_order_acquire) != kClosed && std::chrono::steady_clock::now() < deadline)
+    while (closing.load(std::memory_order_acquire) != until && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return closing.load(std::memory_order_acquire) == kClosed;
+    if (closing.load(std::memory_order_acquire) == until)
+        return true;
+    // No period ran (the server stopped calling): take the request back unless the callback took it now.
+    int pending = asked;
+    closing.compare_exchange_strong(pending, kOpen, std::memory_order_acq_rel);
+    return pending != asked && closing.load(std::memory_order_acquire) == until;
 }
 
 } // namespace kiv::live

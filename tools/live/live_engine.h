@@ -58,8 +58,10 @@ public:
                    const PeriodTempo& tempo) noexcept;
 
     // Off the real-time thread: restarts the plug-in at another sample rate while the callback passes
-    // MIDI through unchanged. Waits (yielding) only for a period running right now to end. When the
-    // plug-in does not start again, MIDI passes through until a restart succeeds.
+    // MIDI through unchanged. First a period finishes the ramps the output is in the middle of (a
+    // restarted plug-in forgets them), waiting for it at most a while; then it waits (yielding) only for a
+    // period running right now to end. When the plug-in does not start again, MIDI passes through until a
+    // restart succeeds.
     Steinberg::tresult changeSampleRate(double sampleRate);
 
     // Off the real-time thread, before the client stops: the next period ends with the events that close
@@ -89,9 +91,11 @@ private:
     enum Closing : int
     {
         kOpen,
-        kAsked,
+        kSettleAsked, // the next period finishes the ramps, then kOpen again
+        kAsked,       // the next period closes everything, then kClosed
         kClosed
     };
+    bool awaitPeriod(Closing asked, Closing until, std::chrono::milliseconds timeout);
     std::atomic<int> closing{kOpen};
     EngineCounts tally;
 };

@@ -40,7 +40,7 @@ void SoundingState::sent(const uint8_t* bytes, size_t size) noexcept
     }
 }
 
-int64_t SoundingState::close(MidiOutput& out, uint32_t frame) noexcept
+int64_t SoundingState::close(MidiOutput& out, uint32_t frame, Ending ending) noexcept
 {
     int64_t refused = 0;
     const auto send = [&](uint8_t status, int data1, int data2)
@@ -57,6 +57,8 @@ int64_t SoundingState::close(MidiOutput& out, uint32_t frame) noexcept
         for (int cc = 0; cc < 128; ++cc)
             if (cc != kSustain && input[channel][cc] != 0 && input[channel][cc] != output[channel][cc])
                 send(0xB0 | status, cc, input[channel][cc] - 1);
+        if (ending == Ending::kControllers)
+            continue;
         for (int note = 0; note < 128; ++note)
             if (notes[channel][note])
                 send(0x80 | status, note, 0);

@@ -19,10 +19,15 @@ public:
     void heard(const uint8_t* bytes, size_t size) noexcept;
     void sent(const uint8_t* bytes, size_t size) noexcept;
 
-    // At one frame: each controller whose output is short of its input's last value takes that value, then
-    // every note still on gets its note-off and every held sustain pedal lets go. Answers how many the
-    // output refused.
-    int64_t close(MidiOutput& output, uint32_t frame) noexcept;
+    // At one frame: each controller whose output is short of its input's last value takes that value; when
+    // the output ends, every note still on gets its note-off and every held sustain pedal lets go too.
+    // Answers how many the output refused.
+    enum class Ending
+    {
+        kControllers, // the plug-in starts again: only its ramps are finished
+        kEverything,  // the output stops
+    };
+    int64_t close(MidiOutput& output, uint32_t frame, Ending ending) noexcept;
 
 private:
     static constexpr int kSustain = 64;

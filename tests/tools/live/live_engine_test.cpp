@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -130,6 +133,41 @@ TEST_F(LiveEngineTest, EveryDistinctControllerOfAPeriodArrives)
             arrived.insert({e.bytes[0] & 0x0F, e.bytes[1]});
     EXPECT_EQ(arrived.size(), 250u);
     EXPECT_EQ(engine.counts().lost.load(), 0);
+}
+
+// A sample-rate restart makes the plug-in forget a ramp in the middle: a period before it takes the ramp to
+// its target, and the note held through it stays on.
+TEST_F(LiveEngineTest, ARestartFinishesTheRampsButKeepsTheNotesOn)
+{
+    ASSERT_TRUE(plugin.ok()) << plugin.error();
+    std::vector<PortEvent> output = run({{0, {0x90, 60, 100}}, {0, {0xB0, 11, 100}}});
+    for (int i = 0; i < 4; ++i)
+        run({});
+    std::atomic<bool> restarted{false};
+    std::thread restart(
+        [&]
+        {
+            EXPECT_EQ(engine.changeSampleRate(44100.0), Steinberg::kResultOk);
+            restarted = true;
+        });
+    while (!restarted)
+    {
+        const std::vector<PortEvent> period = run({});
+        output.insert(output.end(), period.begin(), period.end());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    restart.join();
+    const auto last11 =
+        std::find_if(output.rbegin(), output.rend(),
+                     [](const PortEvent& e) { return e.bytes[0] == 0xB0 && e.bytes[1] == 11; });
+    ASSERT_NE(last11, output.rend());
+    EXPECT_EQ(last11->bytes[2], 100) << "the ramp's target";
+    EXPECT_EQ(std::count_if(output.begin(), output.end(),
+                            [](const PortEvent& e) {
+                                return (e.bytes[0] & 0xF0) == 0x80 || (e.bytes[0] == 0x90 && e.bytes[2] == 0);
+                            }),
+              0)
+        << "the note stays on";
 }
 
 // A processor that refuses to become active again: the engine stops calling process and passes MIDI on.

@@ -1,4 +1,4 @@
-// MIDI files through portsmf: what is written is read back, at the file's tempi.
+// MIDI files as sequences: what is written is read back, at the file's tempi.
 #include "lissor/smf_file.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +75,10 @@ TEST_F(SmfFileTest, EveryKindSurvivesARoundTripAtItsTime)
 
 TEST_F(SmfFileTest, AFileWithoutTempoPlaysAt120Bpm)
 {
-    // Format 0, 480 ticks per quarter, one track: CC 11 = 100 on channel 1 at tick 480, end of track.
+    // Format 0, 480 ticks per quarter, one track of 9 bytes: CC 11 = 100 on channel 1 at tick 480, end of
+    // track.
     const unsigned char bytes[] = {'M',  'T',  'h',  'd', 0,   0,    0,    6,    0,   0, 0,
-                                   1,    0x01, 0xE0, 'M', 'T', 'r',  'k',  0,    0,   0, 8,
+                                   1,    0x01, 0xE0, 'M', 'T', 'r',  'k',  0,    0,   0, 9,
                                    0x83, 0x60, 0xB0, 11,  100, 0x00, 0xFF, 0x2F, 0x00};
     fs::path file = track("no_tempo.mid");
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);

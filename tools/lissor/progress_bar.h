@@ -1,0 +1,31 @@
+// ProgressBar: a long render's position in the file, its time left and a bar, redrawn on one terminal line.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+
+namespace kiv::lissor
+{
+
+// Draws nothing for the first second, so that short renders stay quiet, then at most ten times a second.
+// The caller decides whether to show it at all (stderr a terminal, no --quiet).
+class ProgressBar
+{
+public:
+    explicit ProgressBar(std::FILE* out, double lengthSeconds);
+    ~ProgressBar(); // clears the line it drew
+
+    // `seconds`: how far into the file the render is.
+    void update(double seconds);
+
+private:
+    void draw(double seconds, double elapsed);
+
+    std::FILE* out_;
+    double length_;
+    std::chrono::steady_clock::time_point start_;
+    double lastDraw_ = -1;
+    bool drawn_ = false;
+};
+
+} // namespace kiv::lissor

@@ -21,6 +21,14 @@ namespace
 
 constexpr uint32_t kTicksPerQuarter = 600;
 
+// "223698.125 s (62:08:18)": the seconds to compare with --max-length, and a clock to read.
+std::string secondsText(double seconds)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.10g s", seconds);
+    return std::string(text) + " (" + clockText(seconds) + ")";
+}
+
 // The sequence's tempo map, from seconds to ticks of the file written.
 class TickClock
 {
@@ -88,7 +96,7 @@ MidiSequence readSmf(const std::string& path, double maxSeconds)
         const double seconds = map.seconds(e.tick);
         if (seconds > maxSeconds)
             throw std::runtime_error(path + ": byte " + std::to_string(e.offset) + ": an event at " +
-                                     clockText(seconds) + ", past the " + clockText(maxSeconds) +
+                                     secondsText(seconds) + ", past the " + secondsText(maxSeconds) +
                                      " a render may last (--max-length)");
         out.durationSeconds = std::max(out.durationSeconds, seconds);
         if (e.kind != smf::EventKind::Channel)
@@ -138,12 +146,32 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
     for (const TempoChange& t : clock.tempi())
         tempi.push_back(tempoEvent(static_cast<uint64_t>(std::llround(t.beat * kTicksPerQuarter)), t.bpm));
     size_t nextTempo = 0;
-    const auto flushUntil = [&](uint64_t tick)
+    uint64_t last = 0;
+    // Ticks never go back, even where the sequence's tempo map does not add up.
+    const auto put = [&](smf::Event e)
     {
-        while (!pendingOffs.empty() && pendingOffs.begin()->first <= tick)
+        e.tick = std::max(e.tick, last);
+        last = e.tick;
+        track.events.push_back(std::move(e));
+    };
+    // The note offs due by `tick` and the tempo changes before it (or at it), in tick order, a note off first
+    // at a tie.
+    const auto catchUp = [&](uint64_t tick, bool tempoAtTick)
+    {
+        for (;;)
         {
-            track.events.push_back(pendingOffs.begin()->second);
-            pendingOffs.erase(pendingOffs.begin());
+            const bool off = !pendingOffs.empty() && pendingOffs.begin()->first <= tick;
+            const bool tempo = nextTempo < tempi.size() && (tempi[nextTempo].tick < tick ||
+                                                            (tempoAtTick && tempi[nextTempo].tick == tick));
+            if (off && (!tempo || pendingOffs.begin()->first <= tempi[nextTempo].tick))
+            {
+                put(pendingOffs.begin()->second);
+                pendingOffs.erase(pendingOffs.begin());
+            }
+            else if (tempo)
+                put(tempi[nextTempo++]);
+            else
+                return;
         }
     };
     for (size_t i = 0; i < sequence.messages.size(); ++i)
@@ -152,47 +180,40 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
         if (m.kind == MidiKind::NoteOff)
             continue; // written with its note on
         const uint64_t tick = clock.tick(m.seconds);
-        flushUntil(tick);
-        while (nextTempo < tempi.size() && tempi[nextTempo].tick < tick)
-            track.events.push_back(tempi[nextTempo++]);
+        catchUp(tick, false);
         const int channel = std::clamp(m.channel, 0, 15);
         switch (m.kind)
         {
         case MidiKind::NoteOn:
-            track.events.push_back(channelEvent(tick, 0x90 | channel, m.data1, std::clamp(m.data2, 1, 127)));
+            put(channelEvent(tick, 0x90 | channel, m.data1, std::clamp(m.data2, 1, 127)));
             pendingOffs.emplace(clock.tick(noteEnds[i]),
                                 channelEvent(clock.tick(noteEnds[i]), 0x90 | channel, m.data1, 0));
             break;
         case MidiKind::NoteOff:
             break;
         case MidiKind::ControlChange:
-            track.events.push_back(channelEvent(tick, 0xB0 | channel, m.data1, m.data2));
+            put(channelEvent(tick, 0xB0 | channel, m.data1, m.data2));
             break;
         case MidiKind::PitchBend:
         {
             const int bend = std::clamp(m.data1, 0, 16383);
-            track.events.push_back(channelEvent(tick, 0xE0 | channel, bend & 0x7F, bend >> 7));
+            put(channelEvent(tick, 0xE0 | channel, bend & 0x7F, bend >> 7));
             break;
         }
         case MidiKind::ChannelPressure:
-            track.events.push_back(channelEvent(tick, 0xD0 | channel, m.data2, 0));
+            put(channelEvent(tick, 0xD0 | channel, m.data2, 0));
             break;
         case MidiKind::PolyPressure:
-            track.events.push_back(channelEvent(tick, 0xA0 | channel, m.data1, m.data2));
+            put(channelEvent(tick, 0xA0 | channel, m.data1, m.data2));
             break;
         case MidiKind::ProgramChange:
-            track.events.push_back(channelEvent(tick, 0xC0 | channel, m.data1, 0));
+            put(channelEvent(tick, 0xC0 | channel, m.data1, 0));
             break;
         }
         if (nextTempo < tempi.size() && tempi[nextTempo].tick == tick)
-            track.events.push_back(tempi[nextTempo++]);
+            put(tempi[nextTempo++]);
     }
-    for (; nextTempo < tempi.size(); ++nextTempo)
-    {
-        flushUntil(tempi[nextTempo].tick);
-        track.events.push_back(tempi[nextTempo]);
-    }
-    flushUntil(UINT64_MAX);
+    catchUp(UINT64_MAX, true);
     smf::writeSmfFile(path, path, file);
 }
 

@@ -88,6 +88,40 @@ TEST_F(SmfFileTest, AFileWithoutTempoPlaysAt120Bpm)
     EXPECT_NEAR(s.tempoAt(0.0), 120.0, 1e-6);
 }
 
+TEST_F(SmfFileTest, AnEventBeyondTheRenderCapIsRefusedAtItsOffset)
+{
+    // CC 11 at 2 s (tick 1920 at 120 BPM), end of track at 3 s.
+    const unsigned char bytes[] = {'M',  'T',  'h',  'd', 0,   0,    0,    6,    0,    0,   0,
+                                   1,    0x01, 0xE0, 'M', 'T', 'r',  'k',  0,    0,    0,   10,
+                                   0x8F, 0x00, 0xB0, 11,  100, 0x87, 0x40, 0xFF, 0x2F, 0x00};
+    fs::path file = track("long.mid");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    EXPECT_EQ(readSmf(file.string(), 3.0).messages.size(), 1u);
+    const struct
+    {
+        double cap;
+        std::string message;
+    } refusals[] = {
+        {1.0, file.string() +
+                  ": byte 22: an event at 2 s (0:02), past the 1 s (0:01) a render may last (--max-length)"},
+        {2.5,
+         file.string() +
+             ": byte 27: an event at 3 s (0:03), past the 2.5 s (0:02) a render may last (--max-length)"},
+    };
+    for (const auto& r : refusals)
+    {
+        try
+        {
+            readSmf(file.string(), r.cap);
+            ADD_FAILURE() << r.cap;
+        }
+        catch (const std::runtime_error& e)
+        {
+            EXPECT_EQ(e.what(), r.message);
+        }
+    }
+}
+
 TEST_F(SmfFileTest, MissingOrBrokenFilesAreRefused)
 {
     EXPECT_THROW(readSmf(path("missing.mid").string()), std::runtime_error);

@@ -18,8 +18,9 @@ constexpr int kBarWidth = 30;
 
 } // namespace
 
-ProgressBar::ProgressBar(std::FILE* out, double lengthSeconds)
-    : out_(out), length_(std::max(1e-9, lengthSeconds)), start_(std::chrono::steady_clock::now())
+ProgressBar::ProgressBar(std::FILE* out, double lengthSeconds, double quietSeconds)
+    : out_(out), length_(std::max(1e-9, lengthSeconds)), quiet_(quietSeconds),
+      start_(std::chrono::steady_clock::now())
 {
 }
 
@@ -35,7 +36,7 @@ ProgressBar::~ProgressBar()
 void ProgressBar::update(double seconds)
 {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    if (elapsed < 1.0 || elapsed - lastDraw_ < 0.1)
+    if (elapsed < quiet_ || (drawn_ && elapsed - lastDraw_ < 0.1))
         return;
     lastDraw_ = elapsed;
     draw(seconds, elapsed);

@@ -7,12 +7,12 @@
 namespace kiv::lissor
 {
 
-// Draws nothing for the first second, so that short renders stay quiet, then at most ten times a second.
-// The caller decides whether to show it at all (stderr a terminal, no --quiet).
+// Draws nothing for the first `quietSeconds`, so that short renders stay quiet, then at most ten times a
+// second. The caller decides whether to show it at all (stderr a terminal, no --quiet).
 class ProgressBar
 {
 public:
-    explicit ProgressBar(std::FILE* out, double lengthSeconds);
+    ProgressBar(std::FILE* out, double lengthSeconds, double quietSeconds = 1.0);
     ~ProgressBar(); // clears the line it drew
 
     // `seconds`: how far into the file the render is.
@@ -23,6 +23,7 @@ private:
 
     std::FILE* out_;
     double length_;
+    double quiet_;
     std::chrono::steady_clock::time_point start_;
     double lastDraw_ = -1;
     bool drawn_ = false;

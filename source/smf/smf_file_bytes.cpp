@@ -22,7 +22,7 @@ File readSmfFile(const std::filesystem::path& path, const std::string& name, siz
         throw std::runtime_error(name + ": cannot read its size: " + ec.message());
     if (size > maxBytes)
         throw std::runtime_error(name + ": " + std::to_string(size) + " bytes, more than the " +
-                                 std::to_string(maxBytes >> 20) + " MiB a MIDI file may have here");
+                                 std::to_string(maxBytes) + " a MIDI file may have here");
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))

@@ -1,8 +1,8 @@
 // Standard MIDI Files as MidiSequences: channel messages at the tempo map's times, and back.
 #include "lissor/smf_file.h"
 
+#include "hosting/midi_bytes.h"
 #include "lissor/clock_text.h"
-#include "lissor/midi_bytes.h"
 #include "smf/merged_events.h"
 #include "smf/smf_file_bytes.h"
 #include "smf/tempo_map.h"

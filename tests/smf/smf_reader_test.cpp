@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace
@@ -115,6 +116,12 @@ const WellFormed kFiles[] = {
            trackChunk(body({{0x00, 0xB0, 1, 1}}))}),
      "0 0 0 C b0 01 01\n"},
 };
+
+// Test names and failures show the case's name rather than its bytes.
+void PrintTo(const WellFormed& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SmfReaderTest : public ::testing::TestWithParam<WellFormed>
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -75,6 +76,12 @@ const Damaged kDamaged[] = {
     {"fewer tracks than the header names", join({header(1, 2, 480), trackChunk({0x00, 0xFF, 0x2F, 0x00})}),
      26, "the header names 2 tracks, the file ends after 1"},
 };
+
+// Test names and failures show the case's name rather than its bytes.
+void PrintTo(const Damaged& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SmfRefusalTest : public ::testing::TestWithParam<Damaged>
 {

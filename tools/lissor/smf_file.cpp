@@ -38,15 +38,19 @@ public:
     {
     }
 
-    uint64_t tick(double seconds) const
+    double beat(double seconds) const
     {
         const TempoChange* t = &tempi_.front();
         for (const TempoChange& c : tempi_)
             if (c.seconds <= seconds)
                 t = &c;
-        const double beat = t->beat + (seconds - t->seconds) * (t->bpm / 60.0);
+        return t->beat + (seconds - t->seconds) * (t->bpm / 60.0);
+    }
+    static uint64_t tickOfBeat(double beat)
+    {
         return static_cast<uint64_t>(std::max<long long>(0, std::llround(beat * kTicksPerQuarter)));
     }
+    uint64_t tick(double seconds) const { return tickOfBeat(beat(seconds)); }
     const std::vector<TempoChange>& tempi() const { return tempi_; }
 
 private:
@@ -65,7 +69,8 @@ smf::Event channelEvent(uint64_t tick, uint8_t status, int data1, int data2)
 
 smf::Event tempoEvent(uint64_t tick, double bpm)
 {
-    const auto micros = static_cast<uint32_t>(std::clamp<long long>(std::llround(60e6 / bpm), 1, 0xFFFFFF));
+    // Halves to even, as the files this writer replaces had them.
+    const auto micros = static_cast<uint32_t>(std::clamp(std::nearbyint(60e6 / bpm), 1.0, double{0xFFFFFF}));
     smf::Event e;
     e.tick = tick;
     e.kind = smf::EventKind::Meta;
@@ -141,11 +146,11 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
     file.format = 1;
     file.division.ticksPerQuarter = kTicksPerQuarter;
     smf::Track& track = file.tracks.emplace_back();
-    std::multimap<uint64_t, smf::Event> pendingOffs;
-    std::vector<smf::Event> tempi;
-    for (const TempoChange& t : clock.tempi())
-        tempi.push_back(tempoEvent(static_cast<uint64_t>(std::llround(t.beat * kTicksPerQuarter)), t.bpm));
-    size_t nextTempo = 0;
+    // Note offs and tempo changes wait here until the next message at or after their tick, in tick order and,
+    // at one tick, in the order they came. Tempo changes before the first message's tick come first; the
+    // others join after that message, so that one at its tick follows it, as in the files this writer
+    // replaces.
+    std::multimap<uint64_t, smf::Event> pending;
     uint64_t last = 0;
     // Ticks never go back, even where the sequence's tempo map does not add up.
     const auto put = [&](smf::Event e)
@@ -154,25 +159,27 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
         last = e.tick;
         track.events.push_back(std::move(e));
     };
-    // The note offs due by `tick` and the tempo changes before it (or at it), in tick order, a note off first
-    // at a tie.
-    const auto catchUp = [&](uint64_t tick, bool tempoAtTick)
+    const auto catchUp = [&](uint64_t tick)
     {
-        for (;;)
+        while (!pending.empty() && pending.begin()->first <= tick)
         {
-            const bool off = !pendingOffs.empty() && pendingOffs.begin()->first <= tick;
-            const bool tempo = nextTempo < tempi.size() && (tempi[nextTempo].tick < tick ||
-                                                            (tempoAtTick && tempi[nextTempo].tick == tick));
-            if (off && (!tempo || pendingOffs.begin()->first <= tempi[nextTempo].tick))
-            {
-                put(pendingOffs.begin()->second);
-                pendingOffs.erase(pendingOffs.begin());
-            }
-            else if (tempo)
-                put(tempi[nextTempo++]);
-            else
-                return;
+            put(pending.begin()->second);
+            pending.erase(pending.begin());
         }
+    };
+    bool tempiPending = false;
+    // Before the first message (at `first`) the changes before it, after it the others.
+    const auto addTempi = [&](uint64_t first, bool before)
+    {
+        for (const TempoChange& t : clock.tempi())
+        {
+            const uint64_t tick = TickClock::tickOfBeat(t.beat);
+            if (before && tick < first)
+                put(tempoEvent(tick, t.bpm));
+            else if (!before && tick >= first)
+                pending.emplace(tick, tempoEvent(tick, t.bpm));
+        }
+        tempiPending = !before;
     };
     for (size_t i = 0; i < sequence.messages.size(); ++i)
     {
@@ -180,15 +187,20 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
         if (m.kind == MidiKind::NoteOff)
             continue; // written with its note on
         const uint64_t tick = clock.tick(m.seconds);
-        catchUp(tick, false);
+        if (!tempiPending)
+            addTempi(tick, true);
+        catchUp(tick);
         const int channel = std::clamp(m.channel, 0, 15);
         switch (m.kind)
         {
         case MidiKind::NoteOn:
+        {
             put(channelEvent(tick, 0x90 | channel, m.data1, std::clamp(m.data2, 1, 127)));
-            pendingOffs.emplace(clock.tick(noteEnds[i]),
-                                channelEvent(clock.tick(noteEnds[i]), 0x90 | channel, m.data1, 0));
+            // The end as the note's start plus its length, to the last bit as the files this writer replaces.
+            const uint64_t end = clock.tick(m.seconds + std::max(0.0, noteEnds[i] - m.seconds));
+            pending.emplace(end, channelEvent(end, 0x90 | channel, m.data1, 0));
             break;
+        }
         case MidiKind::NoteOff:
             break;
         case MidiKind::ControlChange:
@@ -210,10 +222,12 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
             put(channelEvent(tick, 0xC0 | channel, m.data1, 0));
             break;
         }
-        if (nextTempo < tempi.size() && tempi[nextTempo].tick == tick)
-            put(tempi[nextTempo++]);
+        if (!tempiPending)
+            addTempi(tick, false);
     }
-    catchUp(UINT64_MAX, true);
+    if (!tempiPending)
+        addTempi(0, false);
+    catchUp(UINT64_MAX);
     smf::writeSmfFile(path, path, file);
 }
 

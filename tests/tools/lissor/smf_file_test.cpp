@@ -1,5 +1,6 @@
 // MIDI files as sequences: what is written is read back, at the file's tempi.
 #include "lissor/smf_file.h"
+#include "smf/smf_file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -71,6 +73,33 @@ TEST_F(SmfFileTest, EveryKindSurvivesARoundTripAtItsTime)
         EXPECT_EQ(got.data2, want.data2);
         EXPECT_NEAR(got.seconds, want.seconds, 0.002); // file times are ticks
     }
+}
+
+TEST_F(SmfFileTest, TempoChangesAndNoteEndsSitWhereTheFilesBeforeHadThem)
+{
+    // 120 BPM, then 60 from beat 2 (1 s); a note from 0 to 1 s, CC 7 at 0 and at 1 s.
+    MidiSequence s;
+    s.tempi = {{0.0, 0.0, 120.0}, {1.0, 2.0, 60.0}};
+    s.messages = {{0.0, -1, MidiKind::NoteOn, 0, 60, 100},
+                  {0.0, -1, MidiKind::ControlChange, 0, 7, 1},
+                  {1.0, -1, MidiKind::NoteOff, 0, 60, 0},
+                  {1.0, -1, MidiKind::ControlChange, 0, 7, 2}};
+    const fs::path file = track("order.mid");
+    writeSmf(file.string(), s);
+    const kiv::smf::File written = kiv::smf::readSmfFile(file, "order.mid");
+    ASSERT_EQ(written.tracks.size(), 1u);
+    std::ostringstream order;
+    for (const kiv::smf::Event& e : written.tracks[0].events)
+    {
+        order << e.tick << (e.kind == kiv::smf::EventKind::Meta ? " meta " : " ") << int{e.status};
+        if (e.kind == kiv::smf::EventKind::Channel)
+            order << "/" << int{e.data[1]};
+        order << "\n";
+    }
+    // The first tempo after the first message of its tick; the later one before the message at its tick,
+    // after the note end due there; a note end as a note on of velocity 0.
+    EXPECT_EQ(order.str(),
+              "0 144/100\n0 meta 81\n0 176/1\n1200 144/0\n1200 meta 81\n1200 176/2\n1200 meta 47\n");
 }
 
 TEST_F(SmfFileTest, AFileWithoutTempoPlaysAt120Bpm)

@@ -1,5 +1,6 @@
 // The lissor command line with preset files: render with a preset, with --set and with the named options
-// alike, preset show and save, and one clear line and a failing status for each refusal.
+// alike, preset show and save, one clear line and a failing status for each refusal, MIDI files it cannot
+// take, and the demo's bytes.
 #include "demo_midi/demo_sequence.h"
 #include "hosting/preset_file.h"
 #include "lissor/smf_file.h"
@@ -37,13 +38,20 @@ protected:
     static void TearDownTestSuite() { delete folder; }
 
     static std::string path(const std::string& name) { return (folder->path() / name).string(); }
+    static std::string bytes(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     // The shell's prefix runs before the program (a limit, a trap); the program never waits past 60 s.
-    static Outcome lissor(const std::string& arguments, const std::string& prefix = "")
+    // `bundle`: the command takes the bundle (-b), as all but plot and summary do.
+    static Outcome lissor(const std::string& arguments, const std::string& prefix = "", bool bundle = true)
     {
         // Under the sanitizers the leak checker would add its list of allowed leaks to the output.
         const std::string command = prefix + " LSAN_OPTIONS=print_suppressions=0 timeout 60 '" + KIV_LISSOR +
-                                    "' " + arguments + " -b '" + KIV_MODULE_PATH + "' 2>&1";
+                                    "' " + arguments +
+                                    (bundle ? std::string(" -b '") + KIV_MODULE_PATH + "'" : "") + " 2>&1";
         Outcome run{-1, {}};
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)
@@ -61,14 +69,7 @@ protected:
     {
         const Outcome run = lissor("render '" + path("demo.mid") + "' -o '" + path(name) + "' " + options);
         EXPECT_EQ(0, run.status) << run.output;
-        std::ifstream in(path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    static std::string bytesOf(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return bytes(path(name));
     }
 
     // Each outcome is a refusal: status 1, one line from lissor holding the reason.
@@ -202,14 +203,14 @@ TEST_F(LissorCliTest, AFailedWriteLeavesThePresetItWasToReplaceWhole)
     const std::string description = "<MetaInfo>" + std::string(3000, 'x') + "</MetaInfo>";
     preset.metaInfo.emplace(description.begin(), description.end());
     kiv::host::writePresetFile(file, preset);
-    const std::string before = bytesOf(file);
+    const std::string before = bytes(file);
     ASSERT_GT(before.size(), 3000u);
 
     // dash counts the limit in blocks of 512 bytes; the signal ignored, the write fails as on a full disk.
     expectRefusal(lissor("preset save '" + file + "' --from '" + file + "' --set 'Target CC=5'",
                          "trap '' XFSZ; ulimit -f 2;"),
                   "stage.vstpreset: cannot be written");
-    EXPECT_EQ(before, bytesOf(file));
+    EXPECT_EQ(before, bytes(file));
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(path("full")),
                                std::filesystem::directory_iterator()));
 
@@ -218,6 +219,57 @@ TEST_F(LissorCliTest, AFailedWriteLeavesThePresetItWasToReplaceWhole)
     const kiv::host::Preset saved = kiv::host::readPresetFile(file);
     EXPECT_EQ(preset.metaInfo, saved.metaInfo);
     EXPECT_NE(preset.componentState, saved.componentState);
+}
+
+TEST_F(LissorCliTest, TheDemoIsWrittenAndRenderedAsBeforeByteForByte)
+{
+    // The references were written by the MIDI file library used before; a render also draws no progress
+    // bar where stderr is no terminal.
+    EXPECT_EQ(bytes(path("demo.mid")), bytes(KIV_SMF_FIXTURES "/cc_lissor_demo.mid"));
+    const Outcome run = lissor("render '" + path("demo.mid") + "' -o '" + path("demo.lissor.mid") + "'");
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ(run.output.find('\r'), std::string::npos) << run.output;
+    EXPECT_EQ(bytes(path("demo.lissor.mid")), bytes(KIV_LISSOR_REFERENCE "/cc_lissor_demo.lissor.mid"));
+}
+
+TEST_F(LissorCliTest, AMidiFileItCannotTakeIsOneLineWithItsOffsetForEveryCommand)
+{
+    std::ofstream(path("notes.txt"), std::ios::binary) << "these are no notes\n";
+    // The demo with one CC's delta time made 0x0FFFFFFF ticks long: 62 hours at 120 BPM.
+    std::string far = bytes(path("demo.mid"));
+    const size_t cc = far.find("\x78\xB2\x01", 0x40);
+    ASSERT_NE(cc, std::string::npos);
+    far.replace(cc, 1, "\xFF\xFF\xFF\x7F");
+    far[21] = static_cast<char>(far[21] + 3); // the track's length grows by the three bytes
+    std::ofstream(path("far.mid"), std::ios::binary) << far;
+
+    const std::string crash = KIV_SMF_FIXTURES "/portsmf_crash.mid";
+    const std::string demo = path("demo.mid");
+    const struct
+    {
+        std::string arguments, line;
+    } refusals[] = {
+        {"render '" + path("notes.txt") + "'",
+         path("notes.txt") + ": byte 0: not a Standard MIDI File (it does not start with \"MThd\")"},
+        {"render '" + crash + "' -o '" + path("x.mid") + "'",
+         crash + ": byte 30: a meta event of type 0x51 with 0 bytes, where it has 3"},
+        {"summary '" + crash + "' '" + demo + "'", crash + ": byte 30: a meta event"},
+        {"plot '" + demo + "' '" + crash + "' -o '" + path("x.png") + "'", crash + ": byte 30: a meta event"},
+        {"render '" + path("far.mid") + "' -o '" + path("x.mid") + "'",
+         path("far.mid") +
+             ": byte 69: an event at 223698.1125 s (62:08:18), past the 86400 s (24:00:00) a render may last "
+             "(--max-length)"},
+        {"render '" + demo + "' -o '" + path("x.mid") + "' --max-length 30",
+         demo + ": byte 1251: an event at 30.4 s (0:30), past the 30 s (0:30)"},
+    };
+    for (const auto& r : refusals)
+    {
+        SCOPED_TRACE(r.arguments);
+        const Outcome run = lissor(r.arguments, "", r.arguments.rfind("render", 0) == 0);
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ(0u, run.output.rfind("lissor: " + r.line, 0)) << run.output;
+        EXPECT_EQ(1, std::count(run.output.begin(), run.output.end(), '\n')) << run.output;
+    }
 }
 
 } // namespace

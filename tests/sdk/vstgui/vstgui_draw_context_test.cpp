@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace VSTGUI;
@@ -255,6 +256,48 @@ TEST(VstguiDrawContextPixels, StrokedPolygonsStayOpenAndFilledOnesClose)
                         });
     EXPECT_EQ(filled.getPixel(30, 10), kWhiteCColor);
     EXPECT_EQ(filled.getPixel(10, 30), kBlackCColor);
+}
+
+// A round join rounds a sharp corner that a bevel cuts; along a finely divided curve, where the two lie
+// within a hair of each other, the stroke draws the same with either.
+TEST(VstguiDrawContextPixels, RoundJoinsRoundCornersAndFineCurvesDrawAsWithABevel)
+{
+    auto stroke = [](const PointList& points, CLineStyle::LineJoin join, double zoom)
+    {
+        return paint(
+            static_cast<int>(80 * zoom), static_cast<int>(80 * zoom),
+            [&](CDrawContext& c)
+            {
+                c.setDrawMode(kAntiAliasing | kNonIntegralMode);
+                c.setFrameColor(kWhiteCColor);
+                c.setLineWidth(10);
+                c.setLineStyle(CLineStyle(kLineCapRound, join));
+                c.drawPolygon(points, kDrawStroked);
+            },
+            zoom);
+    };
+    if (kiv::test::drawingFidelity().lineCaps)
+    {
+        const PointList corner{CPoint(10, 50), CPoint(50, 50), CPoint(50, 10)};
+        // Pixel (53, 53) is half inside the round join's circle and wholly beyond the bevel's cut.
+        EXPECT_GT(stroke(corner, CLineStyle::kLineJoinRound, 1.).getPixel(53, 53).red, 60);
+        EXPECT_LT(stroke(corner, CLineStyle::kLineJoinBevel, 1.).getPixel(53, 53).red, 10);
+    }
+    PointList arc;
+    for (int i = 0; i <= 135; ++i)
+    {
+        const double a = -2.356 + i * 4.712 / 135;
+        arc.emplace_back(40 + std::sin(a) * 30, 40 - std::cos(a) * 30);
+    }
+    for (const double zoom : {1., 2.})
+    {
+        SCOPED_TRACE(zoom);
+        const auto round = stroke(arc, CLineStyle::kLineJoinRound, zoom);
+        const auto bevel = stroke(arc, CLineStyle::kLineJoinBevel, zoom);
+        EXPECT_TRUE(compareImages(round, bevel, 1).matches())
+            << compareImages(round, bevel, 1).maxChannelDelta;
+        EXPECT_EQ(round.getPixel(static_cast<int>(40 * zoom), static_cast<int>(10 * zoom)), kWhiteCColor);
+    }
 }
 
 TEST(VstguiDrawContextPixels, RoundRectPathsFillInsideTheCorners)

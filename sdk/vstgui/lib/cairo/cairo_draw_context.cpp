@@ -41,6 +41,9 @@ public:
     DrawBlock& operator=(const DrawBlock&) = delete;
 
     bool ok() const { return !empty; }
+    /** Every join of the path turns so little that a round join and a bevel differ by far less than a pixel;
+     *  cairo then joins with a bevel, which costs it a fraction of the round join's work. */
+    void setGentleJoins(bool gentle) { gentleJoins = gentle; }
 
     /** In integral mode, a point moved to the device pixel grid (pixel centres for odd stroke widths). */
     CPoint align(const CPoint& p, bool forStroke) const
@@ -90,7 +93,7 @@ public:
         switch (style.getLineJoin())
         {
         case kLineJoinRound:
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_join(cr, gentleJoins ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
             break;
         case kLineJoinBevel:
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
@@ -138,7 +141,25 @@ private:
     cairo_t* cr;
     bool empty{false};
     bool integral{true};
+    bool gentleJoins{false};
 };
+
+namespace
+{
+
+/** Whether the polyline through a point turns by at most about 0.05 rad there: a round join then lies within
+ *  (w / 2)(1 - cos 0.025), under 0.002 of a pixel for lines up to 10 pixels wide, of a bevel. */
+bool gentleTurn(const CPoint& a, const CPoint& b, const CPoint& c)
+{
+    constexpr double kMaxSine = 0.05;
+    const double ux = b.x - a.x, uy = b.y - a.y;
+    const double vx = c.x - b.x, vy = c.y - b.y;
+    const double dot = ux * vx + uy * vy;
+    const double cross = ux * vy - uy * vx;
+    return dot > 0. && cross * cross <= kMaxSine * kMaxSine * (ux * ux + uy * uy) * (vx * vx + vy * vy);
+}
+
+} // namespace
 
 CairoDrawContext::CairoDrawContext(cairo_surface_t* surface, const CRect& surfaceRect, double scaleFactor)
     : CDrawContext(surfaceRect, scaleFactor), cr(cairo_create(surface))
@@ -177,16 +198,23 @@ void CairoDrawContext::drawPolygon(const PointList& points, const CDrawStyle dra
     if (!block.ok())
         return;
     const bool stroke = drawStyle != kDrawFilled;
-    bool first = true;
+    bool gentle = stroke;
+    CPoint previous[2];
+    size_t index = 0;
     for (const auto& p : points)
     {
         const CPoint q = block.align(p, stroke);
-        if (first)
+        if (index == 0)
             cairo_move_to(cr, q.x, q.y);
         else
             cairo_line_to(cr, q.x, q.y);
-        first = false;
+        if (index >= 2 && gentle)
+            gentle = gentleTurn(previous[0], previous[1], q);
+        previous[0] = previous[1];
+        previous[1] = q;
+        ++index;
     }
+    block.setGentleJoins(gentle);
     block.fillAndStroke(drawStyle);
 }
 

@@ -41,9 +41,6 @@ public:
     DrawBlock& operator=(const DrawBlock&) = delete;
 
     bool ok() const { return !empty; }
-    /** Every join of the path turns so little that a round join and a bevel differ by far less than a pixel;
-     *  cairo then joins with a bevel, which costs it a fraction of the round join's work. */
-    void setGentleJoins(bool gentle) { gentleJoins = gentle; }
 
     /** In integral mode, a point moved to the device pixel grid (pixel centres for odd stroke widths). */
     CPoint align(const CPoint& p, bool forStroke) const
@@ -93,7 +90,7 @@ public:
         switch (style.getLineJoin())
         {
         case kLineJoinRound:
-            cairo_set_line_join(cr, gentleJoins ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             break;
         case kLineJoinBevel:
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
@@ -141,22 +138,66 @@ private:
     cairo_t* cr;
     bool empty{false};
     bool integral{true};
-    bool gentleJoins{false};
 };
 
 namespace
 {
 
-/** Whether the polyline through a point turns by at most about 0.05 rad there: a round join then lies within
- *  (w / 2)(1 - cos 0.025), under 0.002 of a pixel for lines up to 10 pixels wide, of a bevel. */
-bool gentleTurn(const CPoint& a, const CPoint& b, const CPoint& c)
+/** Whether the polyline turns so little at b that every join lies within a hair of the curve, and bends so
+ *  gently that the inner side of a line of half width h never folds back: within 0.05 rad (a round join
+ *  then lies within h (1 - cos 0.025), under 0.002 of a pixel for lines up to 10 pixels wide, of the
+ *  outline's corner), and with both segments longer than twice the inner side's shift. */
+bool gentleTurn(const CPoint& a, const CPoint& b, const CPoint& c, double h)
 {
     constexpr double kMaxSine = 0.05;
     const double ux = b.x - a.x, uy = b.y - a.y;
     const double vx = c.x - b.x, vy = c.y - b.y;
+    const double uu = ux * ux + uy * uy, vv = vx * vx + vy * vy;
     const double dot = ux * vx + uy * vy;
     const double cross = ux * vy - uy * vx;
-    return dot > 0. && cross * cross <= kMaxSine * kMaxSine * (ux * ux + uy * uy) * (vx * vx + vy * vy);
+    const double shift = 2. * h * std::fabs(cross) / std::sqrt(uu * vv);
+    return dot > 0. && cross * cross <= kMaxSine * kMaxSine * uu * vv && shift * shift < std::min(uu, vv);
+}
+
+/** The left normal of the segment from a to b, of unit length. */
+CPoint unitNormal(const CPoint& a, const CPoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    return {-dy / length, dx / length};
+}
+
+/** The outline of a stroke of half width h along a gently turning polyline, with round or flat ends, as one
+ *  closed path: the same area as the stroke within a hair, which cairo fills for a fraction of what stroking
+ *  the many joins costs it. */
+void addStrokeOutline(cairo_t* cr, const std::vector<CPoint>& p, double h, bool roundCaps)
+{
+    const size_t n = p.size();
+    std::vector<CPoint> offsets(n);
+    CPoint previous = unitNormal(p[0], p[1]);
+    offsets[0] = previous;
+    for (size_t i = 1; i + 1 < n; ++i)
+    {
+        const CPoint next = unitNormal(p[i], p[i + 1]);
+        // The corner where the two offset lines meet: along the mean normal, 1 / cos(half the turn) out.
+        const double mx = previous.x + next.x, my = previous.y + next.y;
+        const double scale = 2. / (mx * mx + my * my);
+        offsets[i] = {mx * scale, my * scale};
+        previous = next;
+    }
+    offsets[n - 1] = previous;
+    cairo_move_to(cr, p[0].x + offsets[0].x * h, p[0].y + offsets[0].y * h);
+    for (size_t i = 1; i < n; ++i)
+        cairo_line_to(cr, p[i].x + offsets[i].x * h, p[i].y + offsets[i].y * h);
+    const double endAngle = std::atan2(offsets[n - 1].y, offsets[n - 1].x);
+    if (roundCaps)
+        cairo_arc_negative(cr, p[n - 1].x, p[n - 1].y, h, endAngle, endAngle - std::numbers::pi);
+    for (size_t i = n; i-- > 0;)
+        cairo_line_to(cr, p[i].x - offsets[i].x * h, p[i].y - offsets[i].y * h);
+    const double startAngle = std::atan2(-offsets[0].y, -offsets[0].x);
+    if (roundCaps)
+        cairo_arc_negative(cr, p[0].x, p[0].y, h, startAngle, startAngle - std::numbers::pi);
+    cairo_close_path(cr);
 }
 
 } // namespace
@@ -198,23 +239,33 @@ void CairoDrawContext::drawPolygon(const PointList& points, const CDrawStyle dra
     if (!block.ok())
         return;
     const bool stroke = drawStyle != kDrawFilled;
-    bool gentle = stroke;
-    CPoint previous[2];
-    size_t index = 0;
+    std::vector<CPoint> aligned;
+    aligned.reserve(points.size());
     for (const auto& p : points)
+        aligned.push_back(block.align(p, stroke));
+    // A plain stroke along a gently turning line, under a transformation that keeps circles round, is
+    // filled as its outline.
+    const auto& state = getCurrentState();
+    const auto& style = state.lineStyle;
+    const double h = state.frameWidth / 2.;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    bool outline = drawStyle == kDrawStroked && aligned.size() >= 3 && h > 0. &&
+                   style.getDashLengths().empty() && style.getLineCap() != kLineCapSquare && m.xy == 0. &&
+                   m.yx == 0. && std::fabs(m.xx) == std::fabs(m.yy);
+    for (size_t i = 2; outline && i < aligned.size(); ++i)
+        outline = gentleTurn(aligned[i - 2], aligned[i - 1], aligned[i], h);
+    if (outline)
     {
-        const CPoint q = block.align(p, stroke);
-        if (index == 0)
-            cairo_move_to(cr, q.x, q.y);
-        else
-            cairo_line_to(cr, q.x, q.y);
-        if (index >= 2 && gentle)
-            gentle = gentleTurn(previous[0], previous[1], q);
-        previous[0] = previous[1];
-        previous[1] = q;
-        ++index;
+        addStrokeOutline(cr, aligned, h, style.getLineCap() == kLineCapRound);
+        block.setSource(state.frameColor);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+        return;
     }
-    block.setGentleJoins(gentle);
+    cairo_move_to(cr, aligned[0].x, aligned[0].y);
+    for (size_t i = 1; i < aligned.size(); ++i)
+        cairo_line_to(cr, aligned[i].x, aligned[i].y);
     block.fillAndStroke(drawStyle);
 }
 

@@ -1,5 +1,5 @@
-// The editor's costs on the host's UI thread: open and close, the 33 ms poll, a full redraw; each beside
-// the bare VSTGUI or controller work it is built on.
+// The editor's costs on the host's UI thread: open and close, the 33 ms poll, a full redraw and the repaint
+// of one knob moved by automation; each beside the bare VSTGUI or controller work it is built on.
 #include "editor_host.h"
 #include "framework/gui/control_binding.h"
 #include "framework/gui/theme.h"
@@ -122,6 +122,34 @@ void BM_DrawEditor(benchmark::State& state)
     view->setFrame(nullptr);
 }
 BENCHMARK(BM_DrawEditor)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// What automation of one knob costs on screen: the poll moves it, and the next paint draws only its
+// rectangle. Beside the full redraw above.
+void BM_RepaintOneKnob(benchmark::State& state)
+{
+    Host host;
+    host.controller->setUiScale(static_cast<double>(state.range(0)) / 100.0);
+    auto view = host.open();
+    CcLissorEditor& editor = Host::editor(view);
+    auto* platform = dynamic_cast<VSTGUI::OffscreenPlatformFrame*>(editor.getFrame()->getPlatformFrame());
+    if (platform == nullptr)
+    {
+        state.SkipWithError("the frame is not offscreen");
+        return;
+    }
+    platform->updateNow();
+    double value = 0.0;
+    for (auto _ : state)
+    {
+        value = value == 0.25 ? 0.75 : 0.25;
+        host.controller->setParamNormalized(kRampId, value);
+        kiv::gui::syncControls(editor.getControls(), *host.controller);
+        platform->updateNow();
+    }
+    view->removed();
+    view->setFrame(nullptr);
+}
+BENCHMARK(BM_RepaintOneKnob)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same frame size with only its background.
 void BM_DrawBareFrame(benchmark::State& state)

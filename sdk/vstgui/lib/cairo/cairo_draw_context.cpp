@@ -2,6 +2,7 @@
 // mode.
 #include "cairo_draw_context.h"
 
+#include "coverage_cache.h"
 #include "text_layout.h"
 
 #include "../pixel_alignment.h"
@@ -114,7 +115,9 @@ public:
                        style.getDashPhase() * state.frameWidth);
     }
 
-    void fillAndStroke(CDrawStyle style, bool preserveForStroke = true) const
+    /** keep: whether the shape's coverage may be kept between paints (not for rectangles, which cairo
+     *  fills directly at the cost of a copy). */
+    void fillAndStroke(CDrawStyle style, bool preserveForStroke = true, bool keep = true) const
     {
         const auto& state = context.getCurrentState();
         if (style == kDrawFilled || style == kDrawFilledAndStroked)
@@ -122,14 +125,15 @@ public:
             setSource(state.fillColor);
             if (style == kDrawFilledAndStroked && preserveForStroke)
                 cairo_fill_preserve(cr);
-            else
+            else if (style == kDrawFilledAndStroked || !keep || !CoverageCache::instance().paint(cr, false))
                 cairo_fill(cr);
         }
         if (style == kDrawStroked || style == kDrawFilledAndStroked)
         {
             setSource(state.frameColor);
             applyLineStyle();
-            cairo_stroke(cr);
+            if (!keep || !CoverageCache::instance().paint(cr, true))
+                cairo_stroke(cr);
         }
     }
 
@@ -260,7 +264,8 @@ void CairoDrawContext::drawPolygon(const PointList& points, const CDrawStyle dra
         addStrokeOutline(cr, aligned, h, style.getLineCap() == kLineCapRound);
         block.setSource(state.frameColor);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        cairo_fill(cr);
+        if (!CoverageCache::instance().paint(cr, false))
+            cairo_fill(cr);
         return;
     }
     cairo_move_to(cr, aligned[0].x, aligned[0].y);
@@ -280,7 +285,7 @@ void CairoDrawContext::drawRect(const CRect& rect, const CDrawStyle drawStyle)
     const CPoint tl = block.align(r.getTopLeft(), stroke);
     const CPoint br = block.align(r.getBottomRight(), stroke);
     cairo_rectangle(cr, tl.x, tl.y, br.x - tl.x, br.y - tl.y);
-    block.fillAndStroke(drawStyle);
+    block.fillAndStroke(drawStyle, true, false);
 }
 
 void CairoDrawContext::drawEllipse(const CRect& rect, const CDrawStyle drawStyle)

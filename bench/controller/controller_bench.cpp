@@ -1,7 +1,7 @@
 // Time and memory of the controller's initialize (2084 parameters) and of a host's walk over every parameter
 // description, each beside a baseline: the same number of bare SDK parameters put into the SDK's container.
 #include "host/allocation_counter.h"
-#include "host/host_application.h"
+#include "hosting/host_application.h"
 #include "product/cc_lissor_controller.h"
 
 #include "pluginterfaces/base/smartpointer.h"

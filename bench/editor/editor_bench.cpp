@@ -3,7 +3,7 @@
 #include "editor_host.h"
 #include "framework/gui/control_binding.h"
 #include "framework/gui/theme.h"
-#include "host/host_application.h"
+#include "hosting/host_application.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "product/cc_lissor_controller.h"
 #include "product/cc_lissor_params.h"

@@ -1,7 +1,7 @@
 // The live engine's period (the body of JACK's process callback) at 64 and 1024 frames through the built
 // bundle, with a controller moving and a note, beside copying the same MIDI straight through.
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 #include "live/live_engine.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 //            bench_live_profile [periods]
 // The period is the processor benchmarks' busy block as a MIDI port would carry it: 512 frames at 44.1 kHz,
 // 32 controller messages on channels 1 and 2 and 16 notes, through the built bundle.
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 #include "live/live_engine.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Loading the built bundle as a host does: dlopen and ModuleEntry up to both classes initialised and
 // connected.
 #include "fresh_process_probe.h"
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 
 #include "product/cc_lissor_params.h"
 
-#include "host/events.h"
+#include "hosting/events.h"
 
 namespace kiv::bench
 {

@@ -1,8 +1,8 @@
 // The processor benchmarks' harness: a processor set up and active with its block, and each scenario's input.
 #pragma once
 
-#include "host/host_application.h"
-#include "host/process_block.h"
+#include "hosting/host_application.h"
+#include "hosting/process_block.h"
 
 #include "vst3/audio_effect.h"
 

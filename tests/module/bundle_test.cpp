@@ -1,6 +1,6 @@
 // The built bundle's layout: the module where hosts look for it, the fonts, and a moduleinfo.json true to the
 // factory.
-#include "host/plugin_module.h"
+#include "hosting/plugin_module.h"
 #include "module_under_test.h"
 #include "moduleinfo/module_description.h"
 

@@ -1,9 +1,9 @@
 // The built bundle driven as a host drives it: MIDI in through the controller's mapping, smoothed MIDI out.
-#include "host/events.h"
-#include "host/memory_stream.h"
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
-#include "host/process_block.h"
+#include "hosting/events.h"
+#include "hosting/memory_stream.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
+#include "hosting/process_block.h"
 #include "module_under_test.h"
 
 #include "pluginterfaces/base/funknown.h"

@@ -1,6 +1,6 @@
 // The built module's class factory, read and used through its interfaces after the module is loaded.
 #include "class_id_bytes.h"
-#include "host/plugin_module.h"
+#include "hosting/plugin_module.h"
 #include "module_under_test.h"
 #include "product/cc_lissor_ids.h"
 

@@ -1,5 +1,5 @@
 // The built module's Linux entry: a host may hand ModuleEntry no handle.
-#include "host/module_library.h"
+#include "hosting/module_library.h"
 #include "module_under_test.h"
 
 #include <gtest/gtest.h>

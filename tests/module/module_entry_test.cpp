@@ -1,7 +1,7 @@
 // The built module's entry and exit, called directly as a host of this system calls them after loading it.
-#include "host/module_library.h"
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
+#include "hosting/module_library.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 #include "module_under_test.h"
 
 #include <gtest/gtest.h>

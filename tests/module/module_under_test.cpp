@@ -1,7 +1,7 @@
 // The module the module tests load, the build's unless the environment names another bundle.
 #include "module_under_test.h"
 
-#include "host/plugin_module.h"
+#include "hosting/plugin_module.h"
 
 #include <cstdlib>
 

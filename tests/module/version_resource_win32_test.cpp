@@ -2,8 +2,8 @@
 // classes carry.
 #include "module_under_test.h"
 
-#include "host/plugin_module.h"
-#include "host/utf8_path.h"
+#include "hosting/plugin_module.h"
+#include "hosting/utf8_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The demo's input: a fader-like controller performance at 120 BPM, about 40 seconds long.
 #pragma once
 
-#include "lissor/midi_sequence.h"
+#include "hosting/midi_sequence.h"
 
 namespace kiv::lissor
 {

@@ -2,7 +2,7 @@
 // loop, windows that open offscreen, and mouse and key input sent through the frame.
 #pragma once
 
-#include "host/host_object.h"
+#include "hosting/host_object.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "vstgui/lib/events.h"
 #include "vstgui/lib/platform/platform_frame_registry.h"

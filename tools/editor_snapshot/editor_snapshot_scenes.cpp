@@ -2,7 +2,7 @@
 #include "editor_snapshot_scenes.h"
 
 #include "editor_host.h"
-#include "host/host_application.h"
+#include "hosting/host_application.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "product/cc_lissor_controller.h"
 #include "vstgui/lib/cframe.h"

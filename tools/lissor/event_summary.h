@@ -1,7 +1,7 @@
 // The summary of a rendering: events in and out per kind and channel, and the controller ramps in the output.
 #pragma once
 
-#include "lissor/midi_sequence.h"
+#include "hosting/midi_sequence.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 // lissor: renders MIDI files through the CC Lissor plug-in offline, lists it, plots and summarises the
 // result, shows and writes its preset files, and runs it live on JACK MIDI.
-#include "host/class_id_text.h"
-#include "host/parameter_values.h"
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
-#include "host/plugin_preset.h"
-#include "host/preset_file.h"
+#include "hosting/class_id_text.h"
+#include "hosting/parameter_values.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
+#include "hosting/plugin_preset.h"
+#include "hosting/preset_file.h"
 #include "lissor/event_summary.h"
 #include "lissor/loaded_plugin.h"
 #include "lissor/offline_render.h"

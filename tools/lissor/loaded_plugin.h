@@ -1,8 +1,8 @@
 // LoadedPlugin: a bundle's module and one instance of its plug-in, or the reason there is none.
 #pragma once
 
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // renderOffline: the host side of an offline rendering, with MIDI controllers delivered through the mapping.
 #include "lissor/offline_render.h"
 
-#include "host/process_block.h"
-#include "lissor/midi_delivery.h"
+#include "hosting/midi_delivery.h"
+#include "hosting/process_block.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // renderOffline: plays a MidiSequence through a plug-in instance block by block, as a host renders offline.
 #pragma once
 
-#include "host/plugin_instance.h"
-#include "lissor/midi_sequence.h"
+#include "hosting/midi_sequence.h"
+#include "hosting/plugin_instance.h"
 
 #include "pluginterfaces/vst/vsttypes.h"
 

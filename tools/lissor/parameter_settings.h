@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/param_spec.h"
-#include "host/parameter_values.h"
+#include "hosting/parameter_values.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 // Standard MIDI Files read into and written from a MidiSequence, through portsmf.
 #pragma once
 
-#include "lissor/midi_sequence.h"
+#include "hosting/midi_sequence.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // writeValuePlot: a PNG of one controller's input and output values over time on MIDI channels 1 and 2.
 #pragma once
 
-#include "lissor/midi_sequence.h"
+#include "hosting/midi_sequence.h"
 
 #include <string>
 

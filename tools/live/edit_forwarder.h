@@ -1,7 +1,7 @@
 // EditForwarder: the component handler of a live host, which sends the editor's edits to the processor.
 #pragma once
 
-#include "host/host_object.h"
+#include "hosting/host_object.h"
 #include "live/edit_queue.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"

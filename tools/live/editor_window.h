@@ -1,7 +1,7 @@
 // EditorWindow: the plug-in's editor in a top-level X11 window of its own, on the host's run loop.
 #pragma once
 
-#include "host/host_object.h"
+#include "hosting/host_object.h"
 #include "x11host/parent_window.h"
 #include "x11host/run_loop.h"
 

@@ -1,7 +1,7 @@
 // lissor live: loads the plug-in, runs it in JACK's process callback, shows its editor, ends cleanly.
 #include "live/live_app.h"
 
-#include "host/plugin_preset.h"
+#include "hosting/plugin_preset.h"
 #include "lissor/loaded_plugin.h"
 #include "live/edit_forwarder.h"
 #include "live/editor_window.h"

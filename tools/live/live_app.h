@@ -1,8 +1,8 @@
 // lissor live: the plug-in as a real-time JACK MIDI program, with its editor in a window when asked.
 #pragma once
 
-#include "host/parameter_values.h"
-#include "host/preset_file.h"
+#include "hosting/parameter_values.h"
+#include "hosting/preset_file.h"
 
 #include <optional>
 #include <string>

@@ -2,8 +2,8 @@
 #include "live/live_engine.h"
 
 #include "host/allocation_counter.h"
-#include "lissor/midi_bytes.h"
-#include "lissor/midi_delivery.h"
+#include "hosting/midi_bytes.h"
+#include "hosting/midi_delivery.h"
 
 #include <algorithm>
 #include <thread>

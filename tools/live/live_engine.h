@@ -1,9 +1,9 @@
 // LiveEngine: the body of a real-time host's process callback, which runs the plug-in on one period of MIDI.
 #pragma once
 
-#include "host/plugin_instance.h"
-#include "host/process_block.h"
-#include "lissor/midi_mapping_table.h"
+#include "hosting/midi_mapping_table.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/process_block.h"
 #include "live/edit_queue.h"
 #include "live/midi_ports.h"
 

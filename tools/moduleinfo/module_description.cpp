@@ -1,7 +1,7 @@
 // describeModule: reads a factory through IPluginFactory/IPluginFactory2 into the moduleinfo.json layout.
 #include "moduleinfo/module_description.h"
 
-#include "host/class_id_text.h"
+#include "hosting/class_id_text.h"
 
 #include "pluginterfaces/base/funknown.h"
 

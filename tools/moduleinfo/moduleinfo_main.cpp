@@ -1,7 +1,7 @@
 // moduleinfo: loads a built VST 3 module, reads its factory and writes moduleinfo.json.
 #include "moduleinfo/module_description.h"
 
-#include "host/plugin_module.h"
+#include "hosting/plugin_module.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,8 +1,8 @@
 // The "KVPS" writer and reader against whole, short and failing streams.
 #include "framework/state_chunk.h"
 
-#include "host/memory_stream.h"
-#include "host/trickle_stream.h"
+#include "hosting/memory_stream.h"
+#include "trickle_stream.h"
 
 #include <gtest/gtest.h>
 

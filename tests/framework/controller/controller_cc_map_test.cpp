@@ -3,8 +3,8 @@
 
 #include "framework/midi_scheme.h"
 #include "framework/state_chunk.h"
-#include "host/memory_stream.h"
-#include "host/message.h"
+#include "hosting/memory_stream.h"
+#include "hosting/message.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "framework/controller/controller_base_t.h"
 #include "framework/param_spec.h"
-#include "host/component_handler.h"
-#include "host/host_application.h"
-#include "host/host_object.h"
+#include "hosting/component_handler.h"
+#include "hosting/host_application.h"
+#include "hosting/host_object.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
 

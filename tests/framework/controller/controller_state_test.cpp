@@ -2,8 +2,8 @@
 #include "controller_rig.h"
 
 #include "framework/state_chunk.h"
-#include "host/memory_stream.h"
-#include "host/trickle_stream.h"
+#include "hosting/memory_stream.h"
+#include "trickle_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A host's bad input, one case per row: nothing crashes and nothing outside the caller's buffers is touched.
 #include "processor_rig.h"
 
-#include "host/events.h"
-#include "host/host_object.h"
-#include "host/memory_stream.h"
+#include "hosting/events.h"
+#include "hosting/host_object.h"
+#include "hosting/memory_stream.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"
 

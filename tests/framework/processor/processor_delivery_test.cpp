@@ -1,7 +1,7 @@
 // The parameter registry's refusals and the delivery of each class of change to the product.
 #include "processor_rig.h"
 
-#include "host/events.h"
+#include "hosting/events.h"
 
 #include <gtest/gtest.h>
 

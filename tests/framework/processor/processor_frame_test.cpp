@@ -1,7 +1,7 @@
 // The processor base's buses, lifecycle, audio pass-through, transport and fault handling.
 #include "processor_rig.h"
 
-#include "host/events.h"
+#include "hosting/events.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"
 

@@ -1,7 +1,7 @@
 // libFuzzer target: bytes become host events, parameter points, map messages, state chunks and blocks.
 #include "processor_rig.h"
 
-#include "host/memory_stream.h"
+#include "hosting/memory_stream.h"
 
 #include <cstring>
 #include <memory>

@@ -1,7 +1,7 @@
 // MIDI through the processor: host events and hidden parameters in, the product's events out.
 #include "processor_rig.h"
 
-#include "host/events.h"
+#include "hosting/events.h"
 
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/processor/midi_queue.h"
 #include "framework/processor/param_change_queue.h"
-#include "host/events.h"
+#include "hosting/events.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "test_product.h"
 
-#include "host/host_application.h"
-#include "host/message.h"
-#include "host/process_block.h"
+#include "hosting/host_application.h"
+#include "hosting/message.h"
+#include "hosting/process_block.h"
 
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"

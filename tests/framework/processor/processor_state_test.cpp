@@ -2,8 +2,8 @@
 #include "processor_rig.h"
 
 #include "framework/state_chunk.h"
-#include "host/events.h"
-#include "host/memory_stream.h"
+#include "hosting/events.h"
+#include "hosting/memory_stream.h"
 #include "product/cc_lissor_params.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "editor_session.h"
 
 #include "editor_snapshot/editor_host.h"
-#include "host/plugin_instance.h"
+#include "hosting/plugin_instance.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"

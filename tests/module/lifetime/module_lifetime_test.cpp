@@ -3,7 +3,7 @@
 // the module, and one that exits with the editor still open. After the last exit and unload the module is
 // unmapped and nothing of it stays registered with the system.
 #include "editor_session.h"
-#include "host/module_library.h"
+#include "hosting/module_library.h"
 #include "windowhost/window_host.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // What a Windows host's process keeps of a module after unloading it: no font loader in the process's shared
 // DirectWrite factory, and no window class whose procedure is not the module's own.
 #include "editor_session.h"
-#include "host/module_library.h"
-#include "host/utf8_path.h"
+#include "hosting/module_library.h"
+#include "hosting/utf8_path.h"
 #include "windowhost/window_host.h"
 
 #include <gtest/gtest.h>

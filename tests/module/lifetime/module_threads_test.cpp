@@ -2,7 +2,7 @@
 // each plug-in window a thread of its own do: the layer's shared state (factories, fonts, timers, window
 // class) holds. Built under ThreadSanitizer too (the tsan preset), which checks every access of it.
 #include "editor_session.h"
-#include "host/module_library.h"
+#include "hosting/module_library.h"
 #include "windowhost/window_host.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // and unloads it, after the library's own static destructors have run. With "--editor" an editor is opened
 // and closed first. Exit status 0 when the module's exit answered true and nothing crashed.
 #include "editor_session.h"
-#include "host/module_library.h"
+#include "hosting/module_library.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 
 #include "framework/midi_scheme.h"
 #include "framework/state_chunk.h"
-#include "host/component_handler.h"
-#include "host/host_application.h"
-#include "host/memory_stream.h"
+#include "hosting/component_handler.h"
+#include "hosting/host_application.h"
+#include "hosting/memory_stream.h"
 #include "product/cc_lissor_params.h"
 
 #include "pluginterfaces/base/smartpointer.h"

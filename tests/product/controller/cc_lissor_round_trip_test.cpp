@@ -3,11 +3,11 @@
 #include "product/cc_lissor_processor.h"
 
 #include "framework/state_chunk.h"
-#include "host/memory_stream.h"
-#include "host/plugin_instance.h"
-#include "host/process_block.h"
-#include "host/trickle_stream.h"
+#include "hosting/memory_stream.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/process_block.h"
 #include "product/cc_lissor_params.h"
+#include "trickle_stream.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 

@@ -1,9 +1,9 @@
 // The built bundle's editor, made by the controller the module's factory creates and opened in a host's
 // window (X11 or Win32): it draws, takes a drag, and leaves nothing behind when removed.
 #include "editor_test_support.h"
-#include "host/component_handler.h"
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
+#include "hosting/component_handler.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 #include "windowhost/window_host.h"
 
 #include "pluginterfaces/base/smartpointer.h"

@@ -7,7 +7,7 @@
 #include "framework/gui/vector_hslider.h"
 #include "framework/gui/vector_knob.h"
 #include "framework/gui/vector_label.h"
-#include "host/memory_stream.h"
+#include "hosting/memory_stream.h"
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 #include "product/cc_lissor_params.h"
 #include "vstgui/lib/cframe.h"

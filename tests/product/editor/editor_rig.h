@@ -3,8 +3,8 @@
 #pragma once
 
 #include "editor_test_support.h"
-#include "host/component_handler.h"
-#include "host/host_application.h"
+#include "hosting/component_handler.h"
+#include "hosting/host_application.h"
 #include "product/cc_lissor_controller.h"
 #include "windowhost/window_host.h"
 

@@ -1,7 +1,7 @@
 // The controller's view factory starts the toolkit before it makes the editor (a process of its own, so that
 // nothing has started it before).
 #include "framework/gui/vector_view_base.h"
-#include "host/host_application.h"
+#include "hosting/host_application.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "product/cc_lissor_controller.h"
 #include "vstgui/vstgui_init.h"

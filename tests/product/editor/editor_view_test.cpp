@@ -3,7 +3,7 @@
 #include "editor_rig.h"
 
 #include "framework/gui/hamburger_button.h"
-#include "host/memory_stream.h"
+#include "hosting/memory_stream.h"
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 #include "product/cc_lissor_params.h"
 #include "vstgui/lib/cframe.h"

@@ -4,7 +4,7 @@
 
 #include "product/cc_lissor_processor.h"
 
-#include "host/events.h"
+#include "hosting/events.h"
 
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 

@@ -4,8 +4,8 @@
 
 #include "smoother_stream.h"
 
-#include "host/host_application.h"
-#include "host/process_block.h"
+#include "hosting/host_application.h"
+#include "hosting/process_block.h"
 
 #include <cstdint>
 #include <functional>

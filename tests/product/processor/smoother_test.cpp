@@ -4,7 +4,7 @@
 
 #include "product/cc_lissor_params.h"
 
-#include "host/events.h"
+#include "hosting/events.h"
 
 #include <gtest/gtest.h>
 

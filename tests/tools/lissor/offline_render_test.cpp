@@ -1,7 +1,7 @@
 // The demo performance rendered offline through the built bundle: what passes, what is smoothed, and how.
 #include "demo_midi/demo_sequence.h"
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 #include "lissor/event_summary.h"
 #include "lissor/offline_render.h"
 #include "lissor/value_plot.h"

@@ -3,9 +3,9 @@
 #include "jack_test_clients.h"
 #include "live_process.h"
 
-#include "host/plugin_instance.h"
-#include "host/plugin_module.h"
-#include "lissor/midi_bytes.h"
+#include "hosting/midi_bytes.h"
+#include "hosting/plugin_instance.h"
+#include "hosting/plugin_module.h"
 #include "lissor/offline_render.h"
 #include "x11host/synthetic_input.h"
 #include "x11host/window_capture.h"

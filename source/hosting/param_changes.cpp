@@ -1,0 +1,90 @@
+// The host's parameter changes for one block.
+#include "hosting/param_changes.h"
+
+#include <stdexcept>
+
+namespace kiv::host
+{
+
+ParamValueQueue::ParamValueQueue(ParamID id, int32 capacity)
+    : paramId(id), maxPoints(capacity < 0 ? 0 : capacity)
+{
+    points.reserve(static_cast<size_t>(maxPoints));
+}
+
+const ParamValueQueue::Point& ParamValueQueue::at(int32 index) const
+{
+    if (index < 0 || index >= static_cast<int32>(points.size()))
+        throw std::out_of_range("ParamValueQueue::at: no such point");
+    return points[static_cast<size_t>(index)];
+}
+
+tresult PLUGIN_API ParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32& index)
+{
+    if (static_cast<int32>(points.size()) >= maxPoints)
+        return Steinberg::kResultFalse;
+    index = static_cast<int32>(points.size());
+    points.push_back({sampleOffset, value});
+    return Steinberg::kResultOk;
+}
+
+ParameterChanges::ParameterChanges(int32 maxQueues, int32 pointsPerQueue)
+{
+    queues.reserve(static_cast<size_t>(maxQueues < 0 ? 0 : maxQueues));
+    for (int32 i = 0; i < maxQueues; ++i)
+        queues.push_back(std::make_unique<ParamValueQueue>(0, pointsPerQueue));
+}
+
+tresult ParameterChanges::addPoint(ParamID id, int32 sampleOffset, double value)
+{
+    int32 queueIndex = 0;
+    auto* queue = addParameterData(id, queueIndex);
+    if (queue == nullptr)
+        return Steinberg::kResultFalse;
+    int32 pointIndex = 0;
+    return queue->addPoint(sampleOffset, value, pointIndex);
+}
+
+void ParameterChanges::clear()
+{
+    for (int32 i = 0; i < used; ++i)
+        queues[static_cast<size_t>(i)]->clear();
+    used = 0;
+}
+
+ParamValueQueue* ParameterChanges::find(ParamID id)
+{
+    for (int32 i = 0; i < used; ++i)
+        if (queues[static_cast<size_t>(i)]->getParameterId() == id)
+            return queues[static_cast<size_t>(i)].get();
+    return nullptr;
+}
+
+std::span<const ParamValueQueue::Point> ParameterChanges::pointsOf(ParamID id)
+{
+    if (auto* queue = find(id))
+        return queue->all();
+    return {};
+}
+
+Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const ParamID& id,
+                                                                                int32& index)
+{
+    for (int32 i = 0; i < used; ++i)
+    {
+        if (queues[static_cast<size_t>(i)]->getParameterId() == id)
+        {
+            index = i;
+            return queues[static_cast<size_t>(i)].get();
+        }
+    }
+    if (used >= static_cast<int32>(queues.size()))
+        return nullptr;
+    index = used;
+    auto* queue = queues[static_cast<size_t>(used++)].get();
+    queue->clear();
+    queue->setParameterId(id);
+    return queue;
+}
+
+} // namespace kiv::host

@@ -1,0 +1,98 @@
+// The host's parameter changes for one block: a value queue per parameter, preallocated.
+#pragma once
+
+#include "hosting/host_object.h"
+
+#include "pluginterfaces/vst/ivstparameterchanges.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace kiv::host
+{
+
+using Steinberg::int32;
+using Steinberg::tresult;
+using Steinberg::Vst::ParamID;
+using Steinberg::Vst::ParamValue;
+
+// One parameter's points for a block, kept in the order they were added (the host decides the
+// order). The capacity is reserved up front, so adding and clearing never allocate.
+class ParamValueQueue : public HostOwned<Steinberg::Vst::IParamValueQueue>
+{
+public:
+    struct Point
+    {
+        int32 sampleOffset = 0;
+        ParamValue value = 0;
+    };
+
+    static constexpr int32 kDefaultCapacity = 4096;
+
+    explicit ParamValueQueue(ParamID id = 0, int32 capacity = kDefaultCapacity);
+
+    void setParameterId(ParamID id) { paramId = id; }
+    void clear() { points.clear(); }
+    int32 capacity() const { return maxPoints; }
+    std::span<const Point> all() const { return points; }
+    // Throws std::out_of_range for a bad index.
+    const Point& at(int32 index) const;
+
+    ParamID PLUGIN_API getParameterId() override { return paramId; }
+    int32 PLUGIN_API getPointCount() override { return static_cast<int32>(points.size()); }
+    // Out of range: kResultFalse, outputs untouched. Inline, as a host's queue is.
+    tresult PLUGIN_API getPoint(int32 index, int32& sampleOffset, ParamValue& value) override
+    {
+        if (static_cast<Steinberg::uint32>(index) >= points.size())
+            return Steinberg::kResultFalse;
+        const Point& point = points[static_cast<size_t>(index)];
+        sampleOffset = point.sampleOffset;
+        value = point.value;
+        return Steinberg::kResultOk;
+    }
+    // Appends; kResultFalse when the queue is full.
+    tresult PLUGIN_API addPoint(int32 sampleOffset, ParamValue value, int32& index) override;
+
+private:
+    ParamID paramId;
+    int32 maxPoints;
+    std::vector<Point> points;
+};
+
+// All parameter queues of a block. Queues are preallocated; a queue is taken for a parameter the
+// first time a point of it is added and given back by clear().
+class ParameterChanges : public HostOwned<Steinberg::Vst::IParameterChanges>
+{
+public:
+    static constexpr int32 kDefaultQueues = 128;
+
+    explicit ParameterChanges(int32 maxQueues = kDefaultQueues,
+                              int32 pointsPerQueue = ParamValueQueue::kDefaultCapacity);
+
+    // Adds a point to the parameter's queue (taking a queue for it if needed); kResultFalse when the
+    // queues or the queue's points are used up.
+    tresult addPoint(ParamID id, int32 sampleOffset, double value);
+    void clear();
+
+    int32 queueCapacity() const { return static_cast<int32>(queues.size()); }
+    // The queue of a parameter, or null when the block has none for it.
+    ParamValueQueue* find(ParamID id);
+    // Points of one parameter in queue order; empty when it has none.
+    std::span<const ParamValueQueue::Point> pointsOf(ParamID id);
+
+    int32 PLUGIN_API getParameterCount() override { return used; }
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API getParameterData(int32 index) override
+    {
+        if (static_cast<Steinberg::uint32>(index) >= static_cast<Steinberg::uint32>(used))
+            return nullptr;
+        return queues[static_cast<size_t>(index)].get();
+    }
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData(const ParamID& id, int32& index) override;
+
+private:
+    std::vector<std::unique_ptr<ParamValueQueue>> queues;
+    int32 used = 0;
+};
+
+} // namespace kiv::host

@@ -261,11 +261,39 @@ void CairoDrawContext::drawPolygon(const PointList& points, const CDrawStyle dra
         outline = gentleTurn(aligned[i - 2], aligned[i - 1], aligned[i], h);
     if (outline)
     {
-        addStrokeOutline(cr, aligned, h, style.getLineCap() == kLineCapRound);
+        const bool roundCaps = style.getLineCap() == kLineCapRound;
         block.setSource(state.frameColor);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        if (!CoverageCache::instance().paint(cr, false))
-            cairo_fill(cr);
+        const auto fillOutline = [&](cairo_t* c)
+        {
+            addStrokeOutline(c, aligned, h, roundCaps);
+            cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+            cairo_fill(c);
+        };
+        // The line's points describe the outline, so that a kept one is found without making it.
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        std::vector<CPoint> device(aligned.size());
+        for (size_t i = 0; i < aligned.size(); ++i)
+        {
+            device[i] = CPoint(m.xx * aligned[i].x + m.xy * aligned[i].y + m.x0,
+                               m.yx * aligned[i].x + m.yy * aligned[i].y + m.y0);
+            minX = std::min(minX, device[i].x);
+            minY = std::min(minY, device[i].y);
+            maxX = std::max(maxX, device[i].x);
+            maxY = std::max(maxY, device[i].y);
+        }
+        CoverageCache::Shape shape;
+        if (!CoverageCache::placeShape(cr, minX, minY, maxX, maxY, h * std::fabs(m.xx), shape))
+        {
+            fillOutline(cr);
+            return;
+        }
+        shape.key.insert(shape.key.end(), {2., h, roundCaps ? 1. : 0.});
+        for (const CPoint& p : device)
+        {
+            shape.key.push_back(p.x - shape.x);
+            shape.key.push_back(p.y - shape.y);
+        }
+        CoverageCache::instance().paintShape(cr, shape, fillOutline);
         return;
     }
     cairo_move_to(cr, aligned[0].x, aligned[0].y);

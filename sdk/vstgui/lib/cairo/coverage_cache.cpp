@@ -90,30 +90,20 @@ bool CoverageCache::describe(cairo_t* cr, bool stroke, Shape& shape, cairo_path_
             maxX = std::max(maxX, x);
             maxY = std::max(maxY, y);
         }
-    if (!(minX <= maxX && minY <= maxY))
-        return false;
     // A stroke reaches half its width beyond the path, a square cap's corner or a miter further.
-    double pad = 2.;
+    double pad = 0.;
     if (stroke)
     {
         const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
         const double reach =
             cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER ? std::max(cairo_get_miter_limit(cr), 1.5) : 1.5;
-        pad += cairo_get_line_width(cr) / 2. * scale * reach;
+        pad = cairo_get_line_width(cr) / 2. * scale * reach;
     }
-    const double left = std::floor(minX - pad), top = std::floor(minY - pad);
-    const double right = std::ceil(maxX + pad), bottom = std::ceil(maxY + pad);
-    if (!(right - left < 4096. && bottom - top < 4096.) || (right - left) * (bottom - top) > kMaxMaskPixels)
+    if (!placeShape(cr, minX, minY, maxX, maxY, pad, shape))
         return false;
-    shape.x = static_cast<int32_t>(left);
-    shape.y = static_cast<int32_t>(top);
-    shape.width = static_cast<int32_t>(right - left);
-    shape.height = static_cast<int32_t>(bottom - top);
-
+    const double left = shape.x, top = shape.y;
     auto& key = shape.key;
-    key.reserve(static_cast<size_t>(path->num_data) * 2 + 12);
-    key.insert(key.end(), {stroke ? 1. : 0., static_cast<double>(cairo_get_antialias(cr)),
-                           cairo_get_tolerance(cr), m.xx, m.yx, m.xy, m.yy});
+    key.push_back(stroke ? 1. : 0.);
     if (stroke)
         key.insert(key.end(), {cairo_get_line_width(cr), static_cast<double>(cairo_get_line_cap(cr)),
                                static_cast<double>(cairo_get_line_join(cr)), cairo_get_miter_limit(cr)});
@@ -129,11 +119,33 @@ bool CoverageCache::describe(cairo_t* cr, bool stroke, Shape& shape, cairo_path_
             key.push_back(y - top);
         }
     }
-    shape.hash = hashOf(key);
     return true;
 }
 
-cairo_surface_t* CoverageCache::render(cairo_t* cr, bool stroke, const Shape& shape, const cairo_path_t* path)
+bool CoverageCache::placeShape(cairo_t* cr, double minX, double minY, double maxX, double maxY, double pad,
+                               Shape& shape)
+{
+    if (!(minX <= maxX && minY <= maxY))
+        return false;
+    pad += 2.; // antialiasing reaches into the next pixel
+    const double left = std::floor(minX - pad), top = std::floor(minY - pad);
+    const double right = std::ceil(maxX + pad), bottom = std::ceil(maxY + pad);
+    if (!(right - left < 4096. && bottom - top < 4096.) || (right - left) * (bottom - top) > kMaxMaskPixels)
+        return false;
+    shape.x = static_cast<int32_t>(left);
+    shape.y = static_cast<int32_t>(top);
+    shape.width = static_cast<int32_t>(right - left);
+    shape.height = static_cast<int32_t>(bottom - top);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    shape.key.clear();
+    shape.key.insert(shape.key.end(), {static_cast<double>(cairo_get_antialias(cr)), cairo_get_tolerance(cr),
+                                       m.xx, m.yx, m.xy, m.yy});
+    return true;
+}
+
+cairo_surface_t* CoverageCache::render(cairo_t* cr, const Shape& shape,
+                                       const std::function<void(cairo_t*)>& draw)
 {
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, shape.width, shape.height);
     cairo_t* c = cairo_create(mask);
@@ -142,23 +154,10 @@ cairo_surface_t* CoverageCache::render(cairo_t* cr, bool stroke, const Shape& sh
     m.x0 -= shape.x;
     m.y0 -= shape.y;
     cairo_set_matrix(c, &m);
-    cairo_append_path(c, path);
     cairo_set_antialias(c, cairo_get_antialias(cr));
     cairo_set_tolerance(c, cairo_get_tolerance(cr));
     cairo_set_source_rgba(c, 0., 0., 0., 1.);
-    if (stroke)
-    {
-        cairo_set_line_width(c, cairo_get_line_width(cr));
-        cairo_set_line_cap(c, cairo_get_line_cap(cr));
-        cairo_set_line_join(c, cairo_get_line_join(cr));
-        cairo_set_miter_limit(c, cairo_get_miter_limit(cr));
-        cairo_stroke(c);
-    }
-    else
-    {
-        cairo_set_fill_rule(c, cairo_get_fill_rule(cr));
-        cairo_fill(c);
-    }
+    draw(c);
     cairo_destroy(c);
     cairo_surface_flush(mask);
     return mask;
@@ -204,6 +203,32 @@ bool CoverageCache::paint(cairo_t* cr, bool stroke)
             cairo_path_destroy(path);
         return false;
     }
+    paintShape(cr, shape,
+               [&](cairo_t* c)
+               {
+                   cairo_append_path(c, path);
+                   if (stroke)
+                   {
+                       cairo_set_line_width(c, cairo_get_line_width(cr));
+                       cairo_set_line_cap(c, cairo_get_line_cap(cr));
+                       cairo_set_line_join(c, cairo_get_line_join(cr));
+                       cairo_set_miter_limit(c, cairo_get_miter_limit(cr));
+                       cairo_stroke(c);
+                   }
+                   else
+                   {
+                       cairo_set_fill_rule(c, cairo_get_fill_rule(cr));
+                       cairo_fill(c);
+                   }
+               });
+    cairo_path_destroy(path);
+    cairo_new_path(cr);
+    return true;
+}
+
+void CoverageCache::paintShape(cairo_t* cr, Shape& shape, const std::function<void(cairo_t*)>& draw)
+{
+    shape.hash = hashOf(shape.key);
     cairo_surface_t* mask = nullptr;
     bool keep = false;
     {
@@ -220,25 +245,22 @@ bool CoverageCache::paint(cairo_t* cr, bool stroke)
             }
         }
     }
-    // Every describable shape is painted through a mask, kept or not, so that its pixels never depend on
-    // what was painted before.
+    // Every shape is painted through a mask, kept or not, so that its pixels never depend on what was painted
+    // before.
     if (!mask)
     {
-        mask = render(cr, stroke, shape, path);
+        mask = render(cr, shape, draw);
         if (keep)
         {
             const std::lock_guard guard(lock);
             insert(Shape(shape), mask);
         }
     }
-    cairo_path_destroy(path);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_mask_surface(cr, mask, shape.x, shape.y);
     cairo_restore(cr);
-    cairo_new_path(cr);
     cairo_surface_destroy(mask);
-    return true;
 }
 
 } // namespace VSTGUI::Cairo

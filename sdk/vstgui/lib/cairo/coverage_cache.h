@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -32,6 +33,23 @@ public:
      *  too large to keep). */
     bool paint(cairo_t* cr, bool stroke);
 
+    /** What decides a shape's coverage (how it is painted, and its geometry in device space measured from a
+     *  whole-pixel origin), and the place and size of its mask in device pixels. */
+    struct Shape
+    {
+        uint64_t hash{0};
+        std::vector<double> key;
+        int32_t x{0}, y{0}, width{0}, height{0};
+    };
+    /** Starts a shape for cr (its antialiasing, tolerance and matrix) whose device-space extent, widened by
+     * pad, is given; false for shapes too large to keep. The caller appends its geometry relative to (x, y).
+     */
+    static bool placeShape(cairo_t* cr, double minX, double minY, double maxX, double maxY, double pad,
+                           Shape& shape);
+    /** Paints a shape the caller described with cr's source under its clip through its mask; draw paints the
+     *  shape opaque into a context whose user space is cr's moved by (-x, -y) device pixels. */
+    void paintShape(cairo_t* cr, Shape& shape, const std::function<void(cairo_t*)>& draw);
+
     CoverageCache(const CoverageCache&) = delete;
     CoverageCache& operator=(const CoverageCache&) = delete;
 
@@ -48,16 +66,10 @@ private:
     CoverageCache() = default;
     ~CoverageCache();
 
-    // What decides the coverage: how it is painted and the path in device space from a whole-pixel origin.
-    struct Shape
-    {
-        uint64_t hash{0};
-        std::vector<double> key;
-        int32_t x{0}, y{0}, width{0}, height{0}; // the mask's place and size in device pixels
-    };
     // The shape of cr's path, and the path itself (the caller's to destroy); false when it is not to be kept.
     static bool describe(cairo_t* cr, bool stroke, Shape& shape, cairo_path_t*& path);
-    static cairo_surface_t* render(cairo_t* cr, bool stroke, const Shape& shape, const cairo_path_t* path);
+    static cairo_surface_t* render(cairo_t* cr, const Shape& shape,
+                                   const std::function<void(cairo_t*)>& draw);
     cairo_surface_t* find(const Shape& shape);
     void insert(Shape&& shape, cairo_surface_t* mask);
 

@@ -1,6 +1,8 @@
 // CoverageCache: describing a path in device space, rendering its coverage mask, and keeping masks by use.
 #include "coverage_cache.h"
 
+#include "font_turn.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ uint64_t hashOf(const std::vector<double>& values)
 
 // Held by a plain pointer, so that no static destructor ends it before a host's exit-time clean-up is done.
 constinit CoverageCache* cache = nullptr;
-constinit std::mutex creation;
+constinit StaticMutex creation;
 
 __attribute__((destructor)) void releaseCoverageAtUnload()
 {
@@ -56,6 +58,7 @@ void CoverageCache::release()
 
 CoverageCache::~CoverageCache()
 {
+    const std::lock_guard turn(fontTurn());
     for (Entry& e : entries)
         cairo_surface_destroy(e.mask);
 }
@@ -185,7 +188,10 @@ void CoverageCache::insert(Shape&& shape, cairo_surface_t* mask)
         auto oldest = std::min_element(entries.begin(), entries.end(),
                                        [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
         bytes -= oldest->bytes;
-        cairo_surface_destroy(oldest->mask);
+        {
+            const std::lock_guard turn(fontTurn());
+            cairo_surface_destroy(oldest->mask);
+        }
         entries.erase(oldest);
     }
     bytes += size;
@@ -256,6 +262,7 @@ void CoverageCache::paintShape(cairo_t* cr, Shape& shape, const std::function<vo
             insert(Shape(shape), mask);
         }
     }
+    const std::lock_guard turn(fontTurn());
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_mask_surface(cr, mask, shape.x, shape.y);

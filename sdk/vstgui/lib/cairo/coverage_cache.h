@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <vector>
+
+#include "../platform/static_mutex.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -84,7 +85,7 @@ private:
         std::size_t bytes;
         uint64_t lastUse;
     };
-    std::mutex lock;
+    StaticMutex lock;
     std::vector<Entry> entries;
     uint64_t seen[kSeenCapacity] = {}; // hashes of shapes painted once, most recent at seenNext - 1
     std::size_t seenNext = 0;

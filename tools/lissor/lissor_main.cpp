@@ -235,7 +235,7 @@ int savePreset(const SaveArgs& a)
     kiv::host::applyValues(*plugin.instance, values);
     kiv::host::Preset saved = kiv::host::capturePreset(*plugin.instance);
     if (from)
-        saved.metaInfo = from->metaInfo; // the description travels with the values
+        kiv::host::keepDescription(saved, *from); // the description travels with the values
     kiv::host::writePresetFile(a.file, saved);
     std::cout << "wrote " << a.file << "\n";
     printValues(*plugin.instance->controller());
@@ -377,8 +377,9 @@ int main(int argc, char** argv)
     {
         if (e.get_exit_code() == 0)
             return app.exit(e); // --help
+        // One status for every refusal, the parser's among them.
         std::cerr << "lissor: " << e.what() << "\n";
-        return e.get_exit_code();
+        return 1;
     }
     try
     {

@@ -1,5 +1,5 @@
-// The editor's costs on the host's UI thread: open and close, the 33 ms poll, a full redraw; each beside
-// the bare VSTGUI or controller work it is built on.
+// The editor's costs on the host's UI thread: open and close, the 33 ms poll, a full redraw and the repaint
+// of one knob moved by automation; each beside the bare VSTGUI or controller work it is built on.
 #include "editor_host.h"
 #include "framework/gui/control_binding.h"
 #include "framework/gui/theme.h"
@@ -7,6 +7,8 @@
 #include "pluginterfaces/base/smartpointer.h"
 #include "product/cc_lissor_controller.h"
 #include "product/cc_lissor_params.h"
+#include "vstgui/lib/cairo/coverage_cache.h"
+#include "vstgui/lib/cairo/layout_cache.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
 #include "x11host/run_loop.h"
@@ -109,19 +111,73 @@ void BM_FourParameterReads(benchmark::State& state)
 }
 BENCHMARK(BM_FourParameterReads);
 
-// A full redraw of the editor at a UI scale (100 or 200 %).
+// The editor opened at a UI scale (a percentage), and closed at the end of the scope.
+struct OpenEditor
+{
+    OpenEditor(Host& host, int64_t percent)
+    {
+        host.controller->setUiScale(static_cast<double>(percent) / 100.0);
+        view = host.open();
+    }
+    ~OpenEditor()
+    {
+        view->removed();
+        view->setFrame(nullptr);
+    }
+    CcLissorEditor& editor() { return Host::editor(view); }
+    VSTGUI::CFrame* frame() { return editor().getFrame(); }
+
+    Steinberg::IPtr<Steinberg::IPlugView> view;
+};
+
+// The first paint, with nothing kept from earlier paints: no text layouts, no shapes' coverage.
+void BM_DrawEditorFirstPaint(benchmark::State& state)
+{
+    Host host;
+    OpenEditor open(host, state.range(0));
+    for (auto _ : state)
+    {
+        VSTGUI::Cairo::CoverageCache::release();
+        VSTGUI::Cairo::LayoutCache::release();
+        benchmark::DoNotOptimize(VSTGUI::renderFrame(*open.frame()));
+    }
+}
+BENCHMARK(BM_DrawEditorFirstPaint)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A full redraw of the editor at a UI scale (100 or 200 %), as the system's paints repeat it.
 void BM_DrawEditor(benchmark::State& state)
 {
     Host host;
-    host.controller->setUiScale(static_cast<double>(state.range(0)) / 100.0);
-    auto view = host.open();
-    VSTGUI::CFrame* frame = Host::editor(view).getFrame();
+    OpenEditor open(host, state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(VSTGUI::renderFrame(*frame));
-    view->removed();
-    view->setFrame(nullptr);
+        benchmark::DoNotOptimize(VSTGUI::renderFrame(*open.frame()));
 }
 BENCHMARK(BM_DrawEditor)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// What automation of one knob costs on screen: the poll moves it, and the next paint draws only its
+// rectangle; beside the full redraw above. The knob goes back and forth between two of its steps; a stepped
+// knob has few (Ramp 16), and each step's arc is kept from its second paint on.
+void BM_RepaintOneKnob(benchmark::State& state)
+{
+    Host host;
+    OpenEditor open(host, state.range(0));
+    auto* platform = dynamic_cast<VSTGUI::OffscreenPlatformFrame*>(open.frame()->getPlatformFrame());
+    if (platform == nullptr)
+    {
+        state.SkipWithError("the frame is not offscreen");
+        return;
+    }
+    platform->updateNow();
+    double value = 0.25;
+    for (auto _ : state)
+    {
+        value = value == 0.25 ? 0.75 : 0.25;
+        host.controller->setParamNormalized(kRampId, value);
+        kiv::gui::syncControls(open.editor().getControls(), *host.controller);
+        platform->updateNow();
+    }
+}
+BENCHMARK(BM_RepaintOneKnob)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same frame size with only its background.
 void BM_DrawBareFrame(benchmark::State& state)

@@ -1,4 +1,4 @@
-// The fair baseline's buses and its channel-by-channel copy.
+// The audio-copy baseline's buses and the channel-by-channel copy every baseline shares.
 #include "pass_through_processor.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"
@@ -22,10 +22,10 @@ tresult PLUGIN_API PassThroughProcessor::initialize(FUnknown* context)
     return kResultOk;
 }
 
-tresult PLUGIN_API PassThroughProcessor::process(ProcessData& data)
+void copyMainAudio(ProcessData& data)
 {
     if (data.numInputs < 1 || data.numOutputs < 1 || data.numSamples <= 0)
-        return kResultOk;
+        return;
     const AudioBusBuffers& in = data.inputs[0];
     AudioBusBuffers& out = data.outputs[0];
     const int32 channels = std::min(in.numChannels, out.numChannels);
@@ -34,6 +34,11 @@ tresult PLUGIN_API PassThroughProcessor::process(ProcessData& data)
         if (out.channelBuffers32[ch] != in.channelBuffers32[ch])
             std::memcpy(out.channelBuffers32[ch], in.channelBuffers32[ch], bytes);
     out.silenceFlags = in.silenceFlags;
+}
+
+tresult PLUGIN_API PassThroughProcessor::process(ProcessData& data)
+{
+    copyMainAudio(data);
     return kResultOk;
 }
 

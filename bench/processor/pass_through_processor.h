@@ -6,6 +6,9 @@
 namespace kiv::bench
 {
 
+// Copies the main input's channels to the output's, with the silence flags: what every baseline pays.
+void copyMainAudio(Steinberg::Vst::ProcessData& data);
+
 // What any pass-through plug-in pays: the host's call, the copy of each channel and its silence flag.
 class PassThroughProcessor : public Steinberg::Vst::AudioEffect
 {

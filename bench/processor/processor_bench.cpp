@@ -1,7 +1,9 @@
 // CC Lissor's process call on stereo blocks: no MIDI, a running slow ramp, and busy blocks of controllers
-// and notes, each beside two baselines: a bare copy of the same audio, and a pass-through plug-in driven
-// through the same harness (the fair one: what the product adds over a plug-in that only copies audio).
+// and notes, each beside its baselines: a bare copy of the same audio, a pass-through plug-in driven through
+// the same harness (what the product adds over a plug-in that only copies audio), and for MIDI the floor
+// plug-in, which reads every input through the host's lists and writes one event for each.
 #include "bench_rig.h"
+#include "floor_processor.h"
 #include "pass_through_processor.h"
 
 #include "product/cc_lissor_processor.h"
@@ -14,6 +16,7 @@ namespace
 {
 
 using kiv::bench::BenchRig;
+using kiv::bench::FloorProcessor;
 using kiv::bench::kBlock;
 using kiv::bench::kMaxBlock;
 using kiv::bench::PassThroughProcessor;
@@ -78,7 +81,12 @@ void BM_PassThrough_NoMidi(benchmark::State& state)
     noMidi<PassThroughProcessor>(state);
 }
 BENCHMARK(BM_Process_NoMidi)->Arg(64)->Arg(kBlock)->Arg(kMaxBlock);
+void BM_Floor_NoMidi(benchmark::State& state)
+{
+    noMidi<FloorProcessor>(state);
+}
 BENCHMARK(BM_PassThrough_NoMidi)->Arg(64)->Arg(kBlock)->Arg(kMaxBlock);
+BENCHMARK(BM_Floor_NoMidi)->Arg(kBlock);
 
 void BM_Process_SlowRamp(benchmark::State& state)
 {
@@ -89,7 +97,12 @@ void BM_PassThrough_SlowRamp(benchmark::State& state)
     slowRamp<PassThroughProcessor>(state);
 }
 BENCHMARK(BM_Process_SlowRamp)->Arg(64)->Arg(kBlock)->Arg(kMaxBlock);
+void BM_Floor_SlowRamp(benchmark::State& state)
+{
+    slowRamp<FloorProcessor>(state);
+}
 BENCHMARK(BM_PassThrough_SlowRamp)->Arg(64)->Arg(kBlock)->Arg(kMaxBlock);
+BENCHMARK(BM_Floor_SlowRamp)->Arg(kBlock);
 
 void BM_Process_Busy(benchmark::State& state)
 {
@@ -100,6 +113,11 @@ void BM_PassThrough_Busy(benchmark::State& state)
     busy<PassThroughProcessor>(state);
 }
 BENCHMARK(BM_Process_Busy)->Args({32, 16})->Args({0, 0})->Args({8, 4})->Args({64, 32})->Args({128, 64});
+void BM_Floor_Busy(benchmark::State& state)
+{
+    busy<FloorProcessor>(state);
+}
 BENCHMARK(BM_PassThrough_Busy)->Args({32, 16})->Args({128, 64});
+BENCHMARK(BM_Floor_Busy)->Args({32, 16})->Args({8, 4})->Args({64, 32})->Args({128, 64});
 
 } // namespace

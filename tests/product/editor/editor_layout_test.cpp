@@ -11,6 +11,7 @@
 #include "pluginterfaces/gui/iplugviewcontentscalesupport.h"
 #include "product/cc_lissor_params.h"
 #include "vstgui/lib/cframe.h"
+#include "vstgui/lib/offscreen/offscreen_platform_frame.h"
 #include "vstgui/lib/option_menu_popup.h"
 #include "vstgui/lib/testing/manual_timers.h"
 
@@ -205,6 +206,34 @@ TEST_F(EditorContent, AutomationReachesAControlWithinOnePollButNotWhileItIsHeld)
     poll();
     EXPECT_EQ(control(2)->getValue(), 1.0f);
     EXPECT_EQ(handler.count(HandlerCallKind::PerformEdit), 0);
+}
+
+// Automation that moves one control marks only that control's rectangle for the next paint, at each scale.
+TEST_F(EditorContent, AutomationOfOneParameterRepaintsOnlyItsControl)
+{
+    for (const double scale : {1.0, 2.0})
+    {
+        SCOPED_TRACE(scale);
+        Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaleSupport(view);
+        ASSERT_TRUE(scaleSupport);
+        scaleSupport->setContentScaleFactor(static_cast<float>(scale));
+        auto* platform = dynamic_cast<VSTGUI::OffscreenPlatformFrame*>(frame()->getPlatformFrame());
+        ASSERT_NE(platform, nullptr);
+        ASSERT_TRUE(platform->updateNow());
+        ASSERT_TRUE(platform->getInvalidRects().empty());
+        controller->setParamNormalized(kRampId, scale == 1.0 ? 0.75 : 0.25);
+        poll();
+        CRect expected = control(1)->getViewSize();
+        expected.left *= scale;
+        expected.top *= scale;
+        expected.right *= scale;
+        expected.bottom *= scale;
+        EXPECT_EQ(platform->getInvalidRects(), std::vector<CRect>{expected});
+        poll();
+        ASSERT_TRUE(platform->updateNow());
+        poll();
+        EXPECT_TRUE(platform->getInvalidRects().empty()) << "an unchanged value repaints nothing";
+    }
 }
 
 TEST_F(EditorContent, AnEditWithoutAComponentHandlerStillSetsTheController)

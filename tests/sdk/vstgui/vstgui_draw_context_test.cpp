@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace VSTGUI;
@@ -255,6 +256,67 @@ TEST(VstguiDrawContextPixels, StrokedPolygonsStayOpenAndFilledOnesClose)
                         });
     EXPECT_EQ(filled.getPixel(30, 10), kWhiteCColor);
     EXPECT_EQ(filled.getPixel(10, 30), kBlackCColor);
+}
+
+// A stroked polygon has round joins where it turns sharply, and along a finely divided curve it covers what
+// a stroke of the same line as a path does, within a hair.
+TEST(VstguiDrawContextPixels, StrokedPolygonsDrawAsTheSameLineStrokedAsAPath)
+{
+    const auto style = [](CDrawContext& c, CLineStyle::LineJoin join)
+    {
+        c.setDrawMode(kAntiAliasing | kNonIntegralMode);
+        c.setFrameColor(kWhiteCColor);
+        c.setLineWidth(10);
+        c.setLineStyle(CLineStyle(kLineCapRound, join));
+    };
+    const auto polygon = [&](const PointList& points, CLineStyle::LineJoin join, double zoom)
+    {
+        return paint(
+            static_cast<int>(80 * zoom), static_cast<int>(80 * zoom),
+            [&](CDrawContext& c)
+            {
+                style(c, join);
+                c.drawPolygon(points, kDrawStroked);
+            },
+            zoom);
+    };
+    if (kiv::test::drawingFidelity().lineCaps)
+    {
+        const PointList corner{CPoint(10, 50), CPoint(50, 50), CPoint(50, 10)};
+        // Pixel (53, 53) is half inside the round join's circle and wholly beyond the bevel's cut.
+        EXPECT_GT(polygon(corner, CLineStyle::kLineJoinRound, 1.).getPixel(53, 53).red, 60);
+        EXPECT_LT(polygon(corner, CLineStyle::kLineJoinBevel, 1.).getPixel(53, 53).red, 10);
+    }
+    PointList arc;
+    for (int i = 0; i <= 135; ++i)
+    {
+        const double a = -2.356 + i * 4.712 / 135;
+        arc.emplace_back(40 + std::sin(a) * 30, 40 - std::cos(a) * 30);
+    }
+    for (const double zoom : {1., 2.})
+    {
+        SCOPED_TRACE(zoom);
+        const auto drawn = polygon(arc, CLineStyle::kLineJoinRound, zoom);
+        const auto stroked = paint(
+            static_cast<int>(80 * zoom), static_cast<int>(80 * zoom),
+            [&](CDrawContext& c)
+            {
+                style(c, CLineStyle::kLineJoinRound);
+                auto path = owned(c.createGraphicsPath());
+                path->beginSubpath(arc.front());
+                for (size_t i = 1; i < arc.size(); ++i)
+                    path->addLine(arc[i]);
+                c.drawGraphicsPath(path, CDrawContext::kPathStroked);
+            },
+            zoom);
+        // The round ends' edges are flattened a little differently (a tenth of a pixel's coverage at most);
+        // the rest is the same but for rounding.
+        EXPECT_TRUE(compareImages(drawn, stroked, 32).matches())
+            << compareImages(drawn, stroked, 32).maxChannelDelta;
+        EXPECT_LE(compareImages(drawn, stroked, 2).mismatchedPixels, 100 * zoom);
+        EXPECT_EQ(drawn.getPixel(static_cast<int>(40 * zoom), static_cast<int>(10 * zoom)), kWhiteCColor);
+        EXPECT_EQ(drawn.getPixel(static_cast<int>(40 * zoom), static_cast<int>(40 * zoom)), kBlackCColor);
+    }
 }
 
 TEST(VstguiDrawContextPixels, RoundRectPathsFillInsideTheCorners)

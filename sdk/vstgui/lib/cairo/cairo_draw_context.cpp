@@ -2,6 +2,7 @@
 // mode.
 #include "cairo_draw_context.h"
 
+#include "coverage_cache.h"
 #include "text_layout.h"
 
 #include "../pixel_alignment.h"
@@ -114,7 +115,9 @@ public:
                        style.getDashPhase() * state.frameWidth);
     }
 
-    void fillAndStroke(CDrawStyle style, bool preserveForStroke = true) const
+    /** keep: whether the shape's coverage may be kept between paints (not for rectangles, which cairo
+     *  fills directly at the cost of a copy). */
+    void fillAndStroke(CDrawStyle style, bool preserveForStroke = true, bool keep = true) const
     {
         const auto& state = context.getCurrentState();
         if (style == kDrawFilled || style == kDrawFilledAndStroked)
@@ -122,14 +125,15 @@ public:
             setSource(state.fillColor);
             if (style == kDrawFilledAndStroked && preserveForStroke)
                 cairo_fill_preserve(cr);
-            else
+            else if (style == kDrawFilledAndStroked || !keep || !CoverageCache::instance().paint(cr, false))
                 cairo_fill(cr);
         }
         if (style == kDrawStroked || style == kDrawFilledAndStroked)
         {
             setSource(state.frameColor);
             applyLineStyle();
-            cairo_stroke(cr);
+            if (!keep || !CoverageCache::instance().paint(cr, true))
+                cairo_stroke(cr);
         }
     }
 
@@ -139,6 +143,68 @@ private:
     bool empty{false};
     bool integral{true};
 };
+
+namespace
+{
+
+/** Whether the polyline turns so little at b that every join lies within a hair of the curve, and bends so
+ *  gently that the inner side of a line of half width h never folds back: within 0.05 rad (a round join
+ *  then lies within h (1 - cos 0.025), under 0.002 of a pixel for lines up to 10 pixels wide, of the
+ *  outline's corner), and with both segments longer than twice the inner side's shift. */
+bool gentleTurn(const CPoint& a, const CPoint& b, const CPoint& c, double h)
+{
+    constexpr double kMaxSine = 0.05;
+    const double ux = b.x - a.x, uy = b.y - a.y;
+    const double vx = c.x - b.x, vy = c.y - b.y;
+    const double uu = ux * ux + uy * uy, vv = vx * vx + vy * vy;
+    const double dot = ux * vx + uy * vy;
+    const double cross = ux * vy - uy * vx;
+    const double shift = 2. * h * std::fabs(cross) / std::sqrt(uu * vv);
+    return dot > 0. && cross * cross <= kMaxSine * kMaxSine * uu * vv && shift * shift < std::min(uu, vv);
+}
+
+/** The left normal of the segment from a to b, of unit length. */
+CPoint unitNormal(const CPoint& a, const CPoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    return {-dy / length, dx / length};
+}
+
+/** The outline of a stroke of half width h along a gently turning polyline, with round or flat ends, as one
+ *  closed path: the same area as the stroke within a hair, which cairo fills for a fraction of what stroking
+ *  the many joins costs it. */
+void addStrokeOutline(cairo_t* cr, const std::vector<CPoint>& p, double h, bool roundCaps)
+{
+    const size_t n = p.size();
+    std::vector<CPoint> offsets(n);
+    CPoint previous = unitNormal(p[0], p[1]);
+    offsets[0] = previous;
+    for (size_t i = 1; i + 1 < n; ++i)
+    {
+        const CPoint next = unitNormal(p[i], p[i + 1]);
+        // The corner where the two offset lines meet: along the mean normal, 1 / cos(half the turn) out.
+        const double mx = previous.x + next.x, my = previous.y + next.y;
+        const double scale = 2. / (mx * mx + my * my);
+        offsets[i] = {mx * scale, my * scale};
+        previous = next;
+    }
+    offsets[n - 1] = previous;
+    cairo_move_to(cr, p[0].x + offsets[0].x * h, p[0].y + offsets[0].y * h);
+    for (size_t i = 1; i < n; ++i)
+        cairo_line_to(cr, p[i].x + offsets[i].x * h, p[i].y + offsets[i].y * h);
+    const double endAngle = std::atan2(offsets[n - 1].y, offsets[n - 1].x);
+    if (roundCaps)
+        cairo_arc_negative(cr, p[n - 1].x, p[n - 1].y, h, endAngle, endAngle - std::numbers::pi);
+    for (size_t i = n; i-- > 0;)
+        cairo_line_to(cr, p[i].x - offsets[i].x * h, p[i].y - offsets[i].y * h);
+    const double startAngle = std::atan2(-offsets[0].y, -offsets[0].x);
+    if (roundCaps)
+        cairo_arc_negative(cr, p[0].x, p[0].y, h, startAngle, startAngle - std::numbers::pi);
+    cairo_close_path(cr);
+}
+
+} // namespace
 
 CairoDrawContext::CairoDrawContext(cairo_surface_t* surface, const CRect& surfaceRect, double scaleFactor)
     : CDrawContext(surfaceRect, scaleFactor), cr(cairo_create(surface))
@@ -177,16 +243,62 @@ void CairoDrawContext::drawPolygon(const PointList& points, const CDrawStyle dra
     if (!block.ok())
         return;
     const bool stroke = drawStyle != kDrawFilled;
-    bool first = true;
+    std::vector<CPoint> aligned;
+    aligned.reserve(points.size());
     for (const auto& p : points)
+        aligned.push_back(block.align(p, stroke));
+    // A plain stroke along a gently turning line, under a transformation that keeps circles round, is
+    // filled as its outline.
+    const auto& state = getCurrentState();
+    const auto& style = state.lineStyle;
+    const double h = state.frameWidth / 2.;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    bool outline = drawStyle == kDrawStroked && aligned.size() >= 3 && h > 0. &&
+                   style.getDashLengths().empty() && style.getLineCap() != kLineCapSquare && m.xy == 0. &&
+                   m.yx == 0. && std::fabs(m.xx) == std::fabs(m.yy);
+    for (size_t i = 2; outline && i < aligned.size(); ++i)
+        outline = gentleTurn(aligned[i - 2], aligned[i - 1], aligned[i], h);
+    if (outline)
     {
-        const CPoint q = block.align(p, stroke);
-        if (first)
-            cairo_move_to(cr, q.x, q.y);
-        else
-            cairo_line_to(cr, q.x, q.y);
-        first = false;
+        const bool roundCaps = style.getLineCap() == kLineCapRound;
+        block.setSource(state.frameColor);
+        const auto fillOutline = [&](cairo_t* c)
+        {
+            addStrokeOutline(c, aligned, h, roundCaps);
+            cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+            cairo_fill(c);
+        };
+        // The line's points describe the outline, so that a kept one is found without making it.
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        std::vector<CPoint> device(aligned.size());
+        for (size_t i = 0; i < aligned.size(); ++i)
+        {
+            device[i] = CPoint(m.xx * aligned[i].x + m.xy * aligned[i].y + m.x0,
+                               m.yx * aligned[i].x + m.yy * aligned[i].y + m.y0);
+            minX = std::min(minX, device[i].x);
+            minY = std::min(minY, device[i].y);
+            maxX = std::max(maxX, device[i].x);
+            maxY = std::max(maxY, device[i].y);
+        }
+        CoverageCache::Shape shape;
+        if (!CoverageCache::placeShape(cr, minX, minY, maxX, maxY, h * std::fabs(m.xx), shape))
+        {
+            fillOutline(cr);
+            return;
+        }
+        shape.key.insert(shape.key.end(), {2., h, roundCaps ? 1. : 0.});
+        for (const CPoint& p : device)
+        {
+            shape.key.push_back(p.x - shape.x);
+            shape.key.push_back(p.y - shape.y);
+        }
+        CoverageCache::instance().paintShape(cr, shape, fillOutline);
+        return;
     }
+    cairo_move_to(cr, aligned[0].x, aligned[0].y);
+    for (size_t i = 1; i < aligned.size(); ++i)
+        cairo_line_to(cr, aligned[i].x, aligned[i].y);
     block.fillAndStroke(drawStyle);
 }
 
@@ -201,7 +313,7 @@ void CairoDrawContext::drawRect(const CRect& rect, const CDrawStyle drawStyle)
     const CPoint tl = block.align(r.getTopLeft(), stroke);
     const CPoint br = block.align(r.getBottomRight(), stroke);
     cairo_rectangle(cr, tl.x, tl.y, br.x - tl.x, br.y - tl.y);
-    block.fillAndStroke(drawStyle);
+    block.fillAndStroke(drawStyle, true, false);
 }
 
 void CairoDrawContext::drawEllipse(const CRect& rect, const CDrawStyle drawStyle)

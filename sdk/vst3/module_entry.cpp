@@ -51,10 +51,11 @@ int entries() noexcept
     return counter;
 }
 
-void unloading() noexcept
+void unloading(Unload how) noexcept
 {
-    if (counter == 0)
-        runHook(DeinitModule);
+    if (counter != 0)
+        return;
+    runHook(how == Unload::UnderLoaderLock ? DeinitModuleAtUnload : DeinitModule);
 }
 
 } // namespace Steinberg::ModuleCount

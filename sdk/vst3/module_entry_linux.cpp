@@ -23,8 +23,9 @@ bool ModuleExit()
 }
 
 // dlclose, or the process's end after every exit handler: what calls into the module started without an
-// entry stops before the code goes.
+// entry stops before the code goes, all of it (the toolkit's fonts and X connections wait for nothing that
+// needs the loader).
 __attribute__((destructor)) static void moduleUnloading()
 {
-    Steinberg::ModuleCount::unloading();
+    Steinberg::ModuleCount::unloading(Steinberg::ModuleCount::Unload::Free);
 }

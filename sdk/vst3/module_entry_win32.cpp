@@ -13,9 +13,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
     if (reason == DLL_PROCESS_ATTACH)
         moduleHandle = instance;
     // FreeLibrary (not the process's end, where other threads are gone and nothing needs stopping): the
-    // window class and fonts of an editor toolkit that a host's createView started must not outlive the code.
+    // window class of an editor toolkit that a host's createView started must not outlive the code. This
+    // runs under the loader lock, so only the stop made for it: the drawing factories stay (ExitDll's stop
+    // releases them).
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr)
-        Steinberg::ModuleCount::unloading();
+        Steinberg::ModuleCount::unloading(Steinberg::ModuleCount::Unload::UnderLoaderLock);
     return TRUE;
 }
 

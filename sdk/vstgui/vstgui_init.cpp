@@ -7,6 +7,7 @@
 #include "lib/platform/native_platform.h"
 #include "lib/platform/platform_factory_base.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace VSTGUI
@@ -24,11 +25,15 @@ namespace
 constinit StaticMutex lock;
 constinit int32_t openFrames = 0;
 constinit bool exitPending = false;
+constinit uint64_t starts = 0;
+// Written under the lock, read by anyone: what a start set up lasts as long as this number.
+constinit std::atomic<uint64_t> runningStart{0};
 
 void stop()
 {
     auto*& slot = Detail::platformFactorySlot();
     exitPending = false;
+    runningStart.store(0, std::memory_order_release);
     exitNativePlatform();
     releaseDefaultFonts();
     IPlatformFactory* factory = slot;
@@ -51,6 +56,7 @@ void init(void* instance)
     slot = factory;
     createDefaultFonts();
     initNativePlatform(*factory);
+    runningStart.store(++starts, std::memory_order_release);
 }
 
 void exit()
@@ -64,6 +70,27 @@ void exit()
         exitPending = true;
     else
         stop();
+}
+
+void exitAtUnload()
+{
+    const std::lock_guard guard(lock);
+    ++Testing::layerStatistics().exitCalls;
+    auto*& slot = Detail::platformFactorySlot();
+    if (!slot)
+        return;
+    exitPending = false;
+    runningStart.store(0, std::memory_order_release);
+    exitNativePlatform();
+    // The default fonts are names only; the factory, and the system's drawing factories it would release,
+    // are left on purpose: nothing calls into them any more.
+    releaseDefaultFonts();
+    slot = nullptr;
+}
+
+uint64_t runningLayerStart() noexcept
+{
+    return runningStart.load(std::memory_order_acquire);
 }
 
 namespace Detail

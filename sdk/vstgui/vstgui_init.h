@@ -12,6 +12,14 @@ void init(void* instance);
  *  waits for the last of them to close (a host may leave the module with an editor still open); a start
  *  meanwhile cancels it. */
 void exit();
+/** The stop for a library that is being unloaded without an exit, under the system's loader lock (Windows'
+ *  DllMain): what would call into the code once it is unmapped goes (the frame factory, the window class),
+ *  and the default fonts; the platform factory with the system's drawing factories is deliberately left,
+ *  since letting go of a drawing factory may run driver teardown that waits for the loader lock. */
+void exitAtUnload();
+/** Which start of the layer runs: the process's first is 1, each start after a stop one more (a start that
+ *  cancels a waiting stop keeps it); 0 while the layer is stopped. Any thread. */
+uint64_t runningLayerStart() noexcept;
 
 namespace Detail
 {

@@ -62,6 +62,12 @@ WPARAM currentButtonFlags()
 
 constexpr WPARAM kAnyButton = MK_LBUTTON | MK_MBUTTON | MK_RBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
+// A key the frame passes on to its parent carries this mark, a bit of the key data that Windows reserves and
+// leaves unset (bit 25; 27 and 28 are the dialog and menu modes): a host or bridge that relays it back into
+// the frame's window hands on the mark too, and the frame never passes that key on again, as the X11 frame
+// never passes on a key sent by a client.
+constexpr LPARAM kPassedOnMark = LPARAM(1) << 25;
+
 uint64_t messageTime()
 {
     return static_cast<uint32_t>(GetMessageTime());
@@ -98,6 +104,9 @@ bool Frame::openWindow(HWND parent, const CRect& pixelSize)
         return false;
     timers.setWindow(window);
     addOpenFrameScheduler(&timers);
+    // The frame knows the window's real scale from its creation on: a later change to any other scale, 1
+    // included, is then a change it passes on.
+    callback->platformScaleFactorChanged(windowScaleFactor(window));
     ShowWindow(window, SW_SHOWNA);
     return true;
 }
@@ -290,13 +299,16 @@ LRESULT Frame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
     case WM_KEYUP:
     {
+        // The frame's own key, back from a parent that relays its keys: the editor had it and left it.
+        if ((lParam & kPassedOnMark) != 0)
+            return 0;
         auto alive_ = alive;
         if (handleKey(message == WM_KEYDOWN, false, wParam, lParam) || !*alive_ || window == nullptr)
             return 0;
         // Keys the editor does not use are the host's, as if typed to its window: posted, so that its loop's
         // shortcuts see them (and type their characters anew).
         if (HWND parent = GetParent(window))
-            PostMessageW(parent, message, wParam, lParam);
+            PostMessageW(parent, message, wParam, lParam | kPassedOnMark);
         return 0;
     }
     case WM_SYSKEYDOWN:

@@ -228,6 +228,9 @@ private:
             return Steinberg::kResultFalse;
         }
         frame->registerScaleFactorChangedListener(&systemScaleListener);
+        // The window's own scale, which its platform told the frame at its creation, is the one the system
+        // asks of the editor (the parent's may differ where a host hosts windows of mixed DPI awareness).
+        systemScaleChanged(frame->getScaleFactor());
         // This view's timers run on its own window's loop, never on another editor's that opened later.
         const VSTGUI::FrameTimerScope ownLoop(frame);
         // A request made while detached moves to the loop of the window that now exists.

@@ -4,9 +4,11 @@
 #include "framework/gui/theme.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/platform/platform_factory.h"
+#include "vstgui/lib/platform/static_mutex.h"
 #include "vstgui/vstgui_init.h"
 
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <system_error>
 
@@ -20,6 +22,10 @@ namespace
 constexpr const char* kPreferredFamily = "Roboto";
 constexpr const char* kFallbackFamily = "Segoe UI";
 constexpr const char* kMonoFamily = "Consolas";
+
+// Trivially destructible: a host may stop the toolkit from its exit-time clean-up, after the library's static
+// destructors ran. Taken before the layer's own lock, never after it.
+constinit VSTGUI::StaticMutex toolkitLock;
 } // namespace
 
 const std::string& VectorViewBase::familyName(bool preferred)
@@ -35,48 +41,76 @@ const std::string& VectorViewBase::familyName(bool preferred)
 
 const std::string& VectorViewBase::fontName()
 {
-    return familyName(preferredChosen);
+    // The choice holds while the start that made it runs, until its stop really happens.
+    const uint64_t preferred = preferredStart.load(std::memory_order_acquire);
+    return familyName(preferred != 0 && preferred == VSTGUI::runningLayerStart());
+}
+
+bool VectorViewBase::isToolkitInitialised()
+{
+    const std::lock_guard guard(toolkitLock);
+    return toolkitInitialised;
 }
 
 void VectorViewBase::initialiseToolkit(void* moduleHandle)
 {
-    if (toolkitInitialised)
-        return;
+    {
+        const std::lock_guard guard(toolkitLock);
+        if (toolkitInitialised)
+            return;
+    }
+    // The search reads the file system: outside the lock. Whoever starts first, starts with its path.
     initialiseToolkitWithResources(moduleHandle, findResourcePath(moduleHandle));
 }
 
 void VectorViewBase::initialiseToolkitWithResources(void* moduleHandle, const std::string& resourcePath)
 {
+    const std::lock_guard guard(toolkitLock);
     if (toolkitInitialised)
         return;
     VSTGUI::init(moduleHandle);
-    ensureToolkitInitialised(resourcePath);
+    resolveFonts(resourcePath);
     toolkitInitialised = true;
 }
 
 void VectorViewBase::ensureToolkitInitialised(const std::string& resourcePath)
 {
-    if (fontsResolved)
-        return;
+    const std::lock_guard guard(toolkitLock);
+    resolveFonts(resourcePath);
+}
+
+void VectorViewBase::resolveFonts(const std::string& resourcePath)
+{
     // Without a running platform layer there is nothing to ask; a later start resolves the family.
+    const uint64_t start = VSTGUI::runningLayerStart();
     const IPlatformFactory* running = getPlatformFactoryPointer();
-    if (!running)
+    if (start == 0 || !running || start == resolvedStart)
         return;
-    // Set before the work, so that a second call never repeats it.
-    fontsResolved = true;
+    // Noted before the work, so that a call from inside it never repeats it.
+    resolvedStart = start;
     const IPlatformFactory& factory = *running;
     if (!resourcePath.empty())
         giveResourcePath(factory, resourcePath);
-    preferredChosen = chooseUiFontFamily(factory) == kPreferredFamily;
+    const bool preferred = chooseUiFontFamily(factory) == kPreferredFamily;
+    preferredStart.store(preferred ? start : 0, std::memory_order_release);
 }
 
 void VectorViewBase::shutdownToolkit()
 {
+    const std::lock_guard guard(toolkitLock);
     if (!toolkitInitialised)
         return;
+    // With frames still open the layer stops when the last closes; the family stays theirs until then.
     VSTGUI::exit();
-    fontsResolved = false;
-    preferredChosen = false;
+    toolkitInitialised = false;
+}
+
+void VectorViewBase::shutdownToolkitAtUnload()
+{
+    const std::lock_guard guard(toolkitLock);
+    if (!toolkitInitialised)
+        return;
+    VSTGUI::exitAtUnload();
     toolkitInitialised = false;
 }
 

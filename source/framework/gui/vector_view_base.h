@@ -3,6 +3,8 @@
 
 #include "vstgui/lib/cfont.h"
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace VSTGUI
@@ -14,6 +16,10 @@ class IPlatformFactory;
 namespace kiv::gui
 {
 
+// Start, lazy start and stop may come from any thread, two editors' threads at once among them: one lock
+// covers each of them whole, the font resolution included, so that a start returns only once the family is
+// chosen. The choice belongs to the layer's start that made it and lasts until that start really stops
+// (an exit with an editor open waits for the editor).
 class VectorViewBase
 {
 public:
@@ -24,10 +30,13 @@ public:
     // The same start with a resource folder chosen by the caller (tools and tests that are not in a bundle).
     static void initialiseToolkitWithResources(void* moduleHandle, const std::string& resourcePath);
     // Hands the resource folder to the platform layer and chooses the UI font family; only the first call
-    // works.
+    // for a start of the layer works.
     static void ensureToolkitInitialised(const std::string& resourcePath);
     // Stops the platform layer and returns to the state at load; a no-op when not started.
     static void shutdownToolkit();
+    // The stop for a module unloaded without its exit, under the system's loader lock: only what would call
+    // into the unmapped code goes (VSTGUI::exitAtUnload).
+    static void shutdownToolkitAtUnload();
 
     // The bundle's resource folder, ending in a separator, or empty when the module's file is unknown.
     static std::string findResourcePath(void* moduleHandle);
@@ -45,13 +54,17 @@ public:
     // Frame background, no frame-drawn focus (the controls draw their own), no tooltips; null is ignored.
     static void applyFrameStyle(VSTGUI::CFrame* frame);
 
-    static bool isToolkitInitialised() { return toolkitInitialised; }
+    static bool isToolkitInitialised();
 
 private:
+    static void resolveFonts(const std::string& resourcePath);
+    // Under the lock.
     static inline bool toolkitInitialised = false;
-    static inline bool fontsResolved = false;
-    // Whether the preferred family was chosen; the names themselves are never destroyed (familyName).
-    static inline bool preferredChosen = false;
+    // The layer's start (VSTGUI::runningLayerStart) whose fonts were resolved; 0 for none.
+    static inline uint64_t resolvedStart = 0;
+    // The start for which the preferred family was chosen, 0 for none: read by drawing without the lock. The
+    // names themselves are never destroyed (familyName).
+    static inline std::atomic<uint64_t> preferredStart{0};
     static const std::string& familyName(bool preferred);
     static const std::string& fontName();
     // Tells the system's platform factory where the bundle's fonts are, in the way that factory takes it.

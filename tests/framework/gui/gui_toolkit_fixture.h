@@ -54,6 +54,16 @@ protected:
         VectorViewBase::initialiseToolkitWithResources(nullptr, resourcePath);
     }
 
+    // A resource folder whose "Fonts" hold Roboto alone, ending in a separator; with the system's fonts
+    // turned off, the family is Roboto only once the folder's fonts were added.
+    std::string robotoResources()
+    {
+        const fs::path resources = tempDir() / "Resources";
+        fs::create_directories(resources / "Fonts");
+        fs::copy_file(fs::path(KIV_GUI_ROBOTO), resources / "Fonts" / "Roboto-Regular.ttf");
+        return resources.string() + "/";
+    }
+
     std::deque<kiv::test::ScratchFolder> made; // a deque keeps each folder in place as more are added
 };
 

@@ -49,6 +49,34 @@ TEST_F(Toolkit, WithoutAnyRobotoTheFamilyFallsBack)
     EXPECT_EQ(Testing::layerStatistics().fontFamilyEnumerations, 1);
 }
 
+// A host may exit with an editor open: the layer stays for the open frame, and so does the family it draws
+// with, until the frame closes and the layer really stops.
+TEST_F(Toolkit, AStopWhileAFrameIsOpenKeepsTheFamilyUntilTheLayerStops)
+{
+    Testing::setSystemFontsEnabled(false);
+    const std::string resources = robotoResources();
+    startWith(resources);
+    ASSERT_EQ(VectorViewBase::uiFontName(), "Roboto");
+    auto* frame = new CFrame(CRect(0, 0, 60, 30), nullptr);
+    ASSERT_TRUE(frame->open(nullptr, PlatformType::kOffscreen));
+
+    VectorViewBase::shutdownToolkit();
+    ASSERT_TRUE(Testing::exitWaitsForFrames());
+    EXPECT_EQ(VectorViewBase::uiFontName(), "Roboto") << "the open frame's labels redraw as before";
+    EXPECT_EQ(VectorViewBase::uiFont(11)->getName(), "Roboto");
+    // A start meanwhile keeps the running layer, and its family without asking again.
+    startWith(resources);
+    EXPECT_FALSE(Testing::exitWaitsForFrames());
+    EXPECT_EQ(VectorViewBase::uiFontName(), "Roboto");
+    EXPECT_EQ(Testing::layerStatistics().fontFamilyEnumerations, 1);
+
+    VectorViewBase::shutdownToolkit();
+    frame->close();
+    EXPECT_FALSE(Testing::exitWaitsForFrames());
+    EXPECT_EQ(getPlatformFactoryPointer(), nullptr);
+    EXPECT_EQ(VectorViewBase::uiFontName(), "Segoe UI") << "the layer stopped with the last frame";
+}
+
 // Answers a fixed list of families and checks that the enumeration is never cut short.
 class ListedFamilies : public IPlatformFactory
 {

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <cwchar>
+#include <ostream>
 #include <string>
 
 namespace
@@ -164,6 +166,93 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LongNameSearch,
                                          LongNameCase{"ResourcesBesideTheModule", false,
                                                       L"x86_64-win\\Resources\\"}),
                          [](const testing::TestParamInfo<LongNameCase>& info)
+                         { return std::string(info.param.name); });
+
+// The long forms that name a volume rather than a drive: once stripped of their prefix they read as relative
+// names, which the system would join to the current folder. A folder of that relative name in the current
+// folder must not be taken for the bundle's; without the volume, the answer is the one beside the module.
+struct VolumeNameCase
+{
+    const char* name;
+    const wchar_t* volume; // after \\?\, ending in a separator
+};
+
+void PrintTo(const VolumeNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class VolumeNameSearch : public Toolkit, public testing::WithParamInterface<VolumeNameCase>
+{
+protected:
+    void TearDown() override
+    {
+        if (!previous.empty())
+            SetCurrentDirectoryW(previous.c_str());
+        Toolkit::TearDown();
+    }
+    std::wstring previous;
+};
+
+TEST_P(VolumeNameSearch, IsNeverJoinedToTheCurrentFolder)
+{
+    const auto& c = GetParam();
+    const fs::path current = fs::absolute(tempDir());
+    fs::create_directories(current / c.volume / L"B.vst3" / L"Contents" / L"Resources" / L"Fonts");
+    previous = fs::current_path().wstring();
+    ASSERT_NE(SetCurrentDirectoryW(current.c_str()), 0);
+    const std::wstring volume = std::wstring(L"\\\\?\\") + c.volume;
+    EXPECT_EQ(narrow(kiv::gui::resourceFolderForModule(volume + L"B.vst3\\Contents\\x86_64-win\\m.vst3")),
+              narrow(volume + L"B.vst3\\Contents\\x86_64-win\\Resources\\"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, VolumeNameSearch,
+                         testing::Values(VolumeNameCase{"VolumeGuid",
+                                                        L"Volume{00000000-0000-0000-0000-000000000000}\\"},
+                                         VolumeNameCase{"GlobalRoot", L"GLOBALROOT\\Device\\NoSuchVolume\\"}),
+                         [](const testing::TestParamInfo<VolumeNameCase>& info)
+                         { return std::string(info.param.name); });
+
+// The same forms for a bundle that exists, on the volume of the test's folder, where the system reads them.
+std::wstring volumeGuidName(const fs::path& folder)
+{
+    wchar_t mountPoint[MAX_PATH];
+    wchar_t volume[64];
+    if (GetVolumePathNameW(folder.c_str(), mountPoint, MAX_PATH) == 0 ||
+        GetVolumeNameForVolumeMountPointW(mountPoint, volume, 64) == 0)
+        return {};
+    // The folder's name after its mount point, under the volume's.
+    return volume + folder.wstring().substr(std::wcslen(mountPoint));
+}
+
+std::wstring globalRootName(const fs::path& folder)
+{
+    // The folder's NT name through the DOS devices: \\?\GLOBALROOT\??\Z:\...
+    return L"\\\\?\\GLOBALROOT\\??\\" + folder.wstring();
+}
+
+class BundleOnAVolumeName : public Toolkit, public testing::WithParamInterface<VolumeNameCase>
+{
+};
+
+TEST_P(BundleOnAVolumeName, FindsTheBundlesResources)
+{
+    const fs::path contents = fs::absolute(tempDir() / L"Pr\u00fcf Plug.vst3" / L"Contents");
+    fs::create_directories(contents / L"x86_64-win");
+    fs::create_directories(contents / L"Resources" / L"Fonts");
+    const std::wstring named = std::wstring(GetParam().volume) == L"GLOBALROOT" ? globalRootName(contents)
+                                                                                : volumeGuidName(contents);
+    if (named.empty() ||
+        GetFileAttributesW((named + L"\\Resources\\Fonts").c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "this system does not read the folder by that name: " << narrow(named);
+    EXPECT_EQ(narrow(kiv::gui::resourceFolderForModule(named + L"\\x86_64-win\\m.vst3")),
+              narrow(named + L"\\Resources\\"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BundleOnAVolumeName,
+                         testing::Values(VolumeNameCase{"VolumeGuid", L"Volume"},
+                                         VolumeNameCase{"GlobalRoot", L"GLOBALROOT"}),
+                         [](const testing::TestParamInfo<VolumeNameCase>& info)
                          { return std::string(info.param.name); });
 
 TEST_F(FamilyFromTheBundle, RobotoFromTheBundleOfAModuleNamedInTheLongForm)

@@ -31,7 +31,8 @@ bool showsTheEditor(const VSTGUI::OffscreenImage& picture)
 } // namespace
 
 std::string runEditorSession(Steinberg::IPluginFactory* factory, int16_t x, int16_t y,
-                             const std::function<void(windowhost::WindowId)>& whileOpen)
+                             const std::function<void(windowhost::WindowId)>& whileOpen,
+                             const std::function<void()>& beforeView)
 {
     auto instance = std::make_unique<host::PluginInstance>(factory);
     if (!instance->ok())
@@ -41,6 +42,8 @@ std::string runEditorSession(Steinberg::IPluginFactory* factory, int16_t x, int1
     windowhost::HostWindow parent(600, 220, x, y);
     if (!parent.valid())
         return "no host window";
+    if (beforeView)
+        beforeView();
     auto view = Steinberg::owned(instance->controller()->createView(Steinberg::Vst::ViewType::kEditor));
     if (!view)
         return "no view";

@@ -3,8 +3,13 @@
 // the module, and one that exits with the editor still open. After the last exit and unload the module is
 // unmapped and nothing of it stays registered with the system.
 #include "editor_session.h"
+#include "editor_snapshot/editor_host.h"
 #include "hosting/module_library.h"
+#include "hosting/plugin_instance.h"
 #include "windowhost/window_host.h"
+
+#include "pluginterfaces/base/smartpointer.h"
+#include "pluginterfaces/gui/iplugview.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +178,53 @@ TEST_F(ModuleLifetime, AnExitWithTheEditorOpenKeepsTheToolkitUntilTheEditorClose
             }),
         "");
     EXPECT_FALSE(kiv::windowhost::windowClassRegistered(windowClass)) << "the last window's close stopped it";
+    library = nullptr;
+    EXPECT_FALSE(ModuleLibrary::isLoaded(KIV_MODULE_PATH));
+}
+
+// The editor a host leaves open across its exit redraws as it drew before, in the same family, until it
+// closes: the ramp knob's value, shown anew after the exit, is the same picture as before it.
+TEST_F(ModuleLifetime, AnEditorLeftOpenAcrossTheExitRedrawsAsBefore)
+{
+    constexpr Steinberg::Vst::ParamID kRampParam = 101;
+    auto library = std::make_unique<ModuleLibrary>(KIV_MODULE_PATH);
+    ASSERT_TRUE(library->ok()) << library->error();
+    ASSERT_TRUE(library->enter());
+    {
+        kiv::host::PluginInstance instance(factoryOf(*library));
+        ASSERT_TRUE(instance.ok()) << instance.error();
+        kiv::windowhost::HostLoop loop;
+        kiv::editor_host::PlugFrame plugFrame(loop.plugFrameExtension());
+        kiv::windowhost::HostWindow parent(600, 220);
+        ASSERT_TRUE(parent.valid());
+        auto view = Steinberg::owned(instance.controller()->createView(Steinberg::Vst::ViewType::kEditor));
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->setFrame(&plugFrame), Steinberg::kResultTrue);
+        ASSERT_EQ(view->attached(parent.handle(), kiv::windowhost::platformType()), Steinberg::kResultOk);
+        parent.sync();
+        ASSERT_EQ(parent.children().size(), 1u);
+        const WindowId window = parent.children().front();
+        // The editor follows the controller's values every 33 ms and redraws what changed.
+        const auto shows = [&](const VSTGUI::OffscreenImage& picture, bool same)
+        {
+            return loop.runUntil(
+                [&] { return VSTGUI::compareImages(parent.capture(window), picture, 0).matches() == same; },
+                3s);
+        };
+        instance.controller()->setParamNormalized(kRampParam, 0.25);
+        loop.runFor(500ms);
+        const VSTGUI::OffscreenImage before = parent.capture(window);
+
+        ASSERT_TRUE(library->exit());
+        instance.controller()->setParamNormalized(kRampParam, 0.75);
+        ASSERT_TRUE(shows(before, false)) << "the knob showed its new value";
+        instance.controller()->setParamNormalized(kRampParam, 0.25);
+        const bool same = shows(before, true);
+        const auto difference = VSTGUI::compareImages(parent.capture(window), before, 0);
+        EXPECT_TRUE(same) << difference.mismatchedPixels << " pixels differ";
+        EXPECT_EQ(view->removed(), Steinberg::kResultOk);
+        view->setFrame(nullptr);
+    }
     library = nullptr;
     EXPECT_FALSE(ModuleLibrary::isLoaded(KIV_MODULE_PATH));
 }

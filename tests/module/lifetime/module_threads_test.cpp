@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,13 +21,23 @@ using kiv::host::ModuleLibrary;
 
 constexpr int kRounds = 3;
 
-TEST(ModuleThreads, TwoEditorsOpenDrawAndCloseOnTwoThreadsAtOnce)
+// With the module entered first, and without any entry (allowed): then the two editors' views start the
+// toolkit themselves, both at once.
+class ModuleThreads : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(ModuleThreads, TwoEditorsOpenDrawAndCloseOnTwoThreadsAtOnce)
 {
     if (!kiv::windowhost::displayAvailable())
         GTEST_SKIP() << "no display";
+    const bool entered = GetParam();
     auto library = std::make_unique<ModuleLibrary>(KIV_MODULE_PATH);
     ASSERT_TRUE(library->ok()) << library->error();
-    ASSERT_TRUE(library->enter());
+    if (entered)
+    {
+        ASSERT_TRUE(library->enter());
+    }
     using GetFactory = Steinberg::IPluginFactory* (*)();
     auto getFactory = reinterpret_cast<GetFactory>(library->symbol("GetPluginFactory"));
     ASSERT_NE(getFactory, nullptr);
@@ -33,37 +45,35 @@ TEST(ModuleThreads, TwoEditorsOpenDrawAndCloseOnTwoThreadsAtOnce)
 
     std::array<std::string, 2> failures;
     std::array<std::thread, 2> threads;
+    // The first views are asked for at the same moment: without an entry, the first start of the toolkit
+    // runs on both threads at once. A thread that failed before never comes; the other goes on after a while.
+    std::atomic<int> atFirstView{0};
+    const auto meetAtFirstView = [&atFirstView]
+    {
+        ++atFirstView;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (atFirstView.load() < 2 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+    };
     for (std::size_t t = 0; t < threads.size(); ++t)
         threads[t] = std::thread(
             [&, t]
             {
                 // Side by side, so that neither window covers the other's.
                 for (int round = 0; round < kRounds && failures[t].empty(); ++round)
-                    failures[t] = kiv::test::runEditorSession(factory, static_cast<int16_t>(t * 620), 0);
+                    failures[t] =
+                        kiv::test::runEditorSession(factory, static_cast<int16_t>(t * 620), 0, {},
+                                                    round == 0 ? meetAtFirstView : std::function<void()>());
             });
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(failures[0], "");
     EXPECT_EQ(failures[1], "");
-    EXPECT_TRUE(library->exit());
+    EXPECT_EQ(library->exit(), entered);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entry, ModuleThreads, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Entered" : "WithoutAnEntry"; });
 
 } // namespace
-
-#if defined(__SANITIZE_THREAD__)
-// ThreadSanitizer sees only the accesses of instrumented code. The libraries below are not instrumented and
-// hand their work between threads through primitives it cannot see (pango matches fonts on a thread of its
-// own; cairo keeps pools of freed objects with atomics of its own), so it would report their hand-overs as
-// races. libXau's XauFileName keeps the authority file's name in a static buffer when XAUTHORITY is not set,
-// shared by every xcb_connect of the process, the host's own as much as the editors'; nothing of ours can
-// guard the host's. Any other report fails the test (exit 66).
-extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_suppressions()
-{
-    return "race:libcairo.so.2\n"
-           "race:libpangoft2-1.0.so\n"
-           "race:libpango-1.0.so\n"
-           "race:libglib-2.0.so\n"
-           "race:libfontconfig.so\n"
-           "race:XauFileName\n";
-}
-#endif

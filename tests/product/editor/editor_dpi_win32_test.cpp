@@ -91,6 +91,29 @@ TEST_P(EditorOnAHighDpiMonitor, OpensAtTheMonitorsScaleUnlessTheHostGivesItsOwn)
     }
 }
 
+// A move to a monitor of 100 %: the window procedure hands the frame the window's new scale, 1, on
+// WM_DPICHANGED_AFTERPARENT (Wine cannot move a window between monitors of two DPIs, so the test hands it
+// on as the procedure does). The frame knew its real scale from its window's creation, so 1 is a change.
+TEST_F(EditorOnAHighDpiMonitor, ShrinksBackOnAMoveToAMonitorOfAHundredPercent)
+{
+    view = Steinberg::owned(controller->createView("editor"));
+    ASSERT_TRUE(view);
+    view->setFrame(&plugFrame);
+    ASSERT_EQ(view->attached(parent->handle(), kiv::windowhost::platformType()), Steinberg::kResultOk);
+    EXPECT_EQ(frame()->getScaleFactor(), 2.0) << "the window's own scale, known from its creation";
+    frame()->platformScaleFactorChanged(1.0);
+    Steinberg::ViewRect size;
+    ASSERT_EQ(view->getSize(&size), Steinberg::kResultOk);
+    EXPECT_EQ(size.getWidth(), 540);
+    EXPECT_EQ(size.getHeight(), 194);
+    ASSERT_FALSE(plugFrame.resizes.empty());
+    EXPECT_EQ(plugFrame.resizes.back(), (kiv::editor_host::PlugFrame::Resize{540, 194})) << "the host heard";
+    // And back to 200 %.
+    frame()->platformScaleFactorChanged(2.0);
+    ASSERT_EQ(view->getSize(&size), Steinberg::kResultOk);
+    EXPECT_EQ(size.getWidth(), 1080);
+}
+
 const DpiCase kDpiCases[] = {
     {"NoHostFactor", std::nullopt, 1080, 388},
     {"HostFactorOne", 1.0f, 540, 194},

@@ -25,3 +25,9 @@ bool DeinitModule()
         throw std::runtime_error("stop");
     return true;
 }
+
+bool DeinitModuleAtUnload()
+{
+    ++kiv::test::hooks.unloadStops;
+    return true;
+}

@@ -13,6 +13,7 @@ struct Hooks
 {
     int starts = 0;
     int stops = 0;
+    int unloadStops = 0; // the stop for an unload under the system's loader lock
     bool startAnswer = true;
     bool startThrows = false;
     bool stopThrows = false;

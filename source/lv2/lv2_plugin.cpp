@@ -50,14 +50,17 @@ std::optional<double> numberOf(const LV2_Atom* atom, const Urids& u)
 // The next event of a sequence, or end when the event would reach past it.
 const LV2_Atom_Event* nextEvent(const LV2_Atom_Event* e, const uint8_t* end)
 {
-    const auto* next = reinterpret_cast<const uint8_t*>(e) + sizeof(LV2_Atom_Event) + lv2_atom_pad_size(e->body.size);
-    return next <= end ? reinterpret_cast<const LV2_Atom_Event*>(next) : reinterpret_cast<const LV2_Atom_Event*>(end);
+    const auto* next =
+        reinterpret_cast<const uint8_t*>(e) + sizeof(LV2_Atom_Event) + lv2_atom_pad_size(e->body.size);
+    return next <= end ? reinterpret_cast<const LV2_Atom_Event*>(next)
+                       : reinterpret_cast<const LV2_Atom_Event*>(end);
 }
 
 bool fits(const LV2_Atom_Event* e, const uint8_t* end)
 {
     const auto* start = reinterpret_cast<const uint8_t*>(e);
-    return start + sizeof(LV2_Atom_Event) <= end && e->body.size <= static_cast<size_t>(end - start) - sizeof(LV2_Atom_Event);
+    return start + sizeof(LV2_Atom_Event) <= end &&
+           e->body.size <= static_cast<size_t>(end - start) - sizeof(LV2_Atom_Event);
 }
 } // namespace
 
@@ -159,7 +162,8 @@ bool Lv2Plugin::deliverControls() noexcept
             continue;
         const float plain = *controls[i];
         const kiv::ParamSpec& spec = *controlPort(i).spec;
-        if (block->inputParameterChanges().addPoint(spec.id, 0, normalizedOfPlain(spec, plain)) == Steinberg::kResultOk)
+        if (block->inputParameterChanges().addPoint(spec.id, 0, normalizedOfPlain(spec, plain)) ==
+            Steinberg::kResultOk)
             delivered[i] = plain;
         else
             allTaken = false;
@@ -169,7 +173,8 @@ bool Lv2Plugin::deliverControls() noexcept
 
 void Lv2Plugin::writeOutput(int32 frameInRun, const uint8_t* bytes, size_t size) noexcept
 {
-    const uint32_t needed = static_cast<uint32_t>(sizeof(LV2_Atom_Event) + lv2_atom_pad_size(static_cast<uint32_t>(size)));
+    const uint32_t needed =
+        static_cast<uint32_t>(sizeof(LV2_Atom_Event) + lv2_atom_pad_size(static_cast<uint32_t>(size)));
     if (!outputOpen || forge.offset + needed > forge.size)
     {
         tally.lost.fetch_add(1, std::memory_order_relaxed);
@@ -207,13 +212,15 @@ void Lv2Plugin::run(uint32_t frames) noexcept
     bool controlsPending = true;
     for (uint32_t start = 0; start < frames; start += static_cast<uint32_t>(capacity))
     {
-        const auto n = static_cast<int32>(std::min<uint32_t>(static_cast<uint32_t>(capacity), frames - start));
+        const auto n =
+            static_cast<int32>(std::min<uint32_t>(static_cast<uint32_t>(capacity), frames - start));
         const uint32_t stop = start + static_cast<uint32_t>(n);
         block->prepare(n);
         if (controlsPending)
             controlsPending = !deliverControls();
         // The transport of the events in this stretch holds for all of it, as a VST 3 block has one context.
-        for (const LV2_Atom_Event* e = event; end != nullptr && fits(e, end) && e->time.frames < stop; e = nextEvent(e, end))
+        for (const LV2_Atom_Event* e = event; end != nullptr && fits(e, end) && e->time.frames < stop;
+             e = nextEvent(e, end))
         {
             const auto& body = e->body;
             if ((body.type == urids->atomObject || body.type == urids->atomBlank) &&
@@ -266,8 +273,25 @@ LV2_State_Status Lv2Plugin::save(LV2_State_Store_Function store, LV2_State_Handl
     if (plugin->component()->getState(&stream) != Steinberg::kResultOk)
         return LV2_STATE_ERR_UNKNOWN;
     const auto bytes = stream.bytes();
-    return store(handle, urids->stateChunk, bytes.data(), bytes.size(), urids->atomChunk,
+    const LV2_State_Status status = store(handle, urids->stateChunk, bytes.data(), bytes.size(),
+                                          urids->atomChunk, LV2_STATE_IS_POD | LV2_STATE_IS_PORTABLE);
+    const std::vector<uint8_t> editor = editorState();
+    if (status != LV2_STATE_SUCCESS || editor.empty())
+        return status;
+    return store(handle, urids->stateEditor, editor.data(), editor.size(), urids->atomChunk,
                  LV2_STATE_IS_POD | LV2_STATE_IS_PORTABLE);
+}
+
+std::vector<uint8_t> Lv2Plugin::editorState() const
+{
+    const std::lock_guard guard(editorLock);
+    return editorChunk;
+}
+
+void Lv2Plugin::setEditorState(std::vector<uint8_t> state)
+{
+    const std::lock_guard guard(editorLock);
+    editorChunk = std::move(state);
 }
 
 LV2_State_Status Lv2Plugin::restore(LV2_State_Retrieve_Function retrieve, LV2_State_Handle handle)
@@ -286,6 +310,13 @@ LV2_State_Status Lv2Plugin::restore(LV2_State_Retrieve_Function retrieve, LV2_St
     if (plugin->component()->setState(&stream) != Steinberg::kResultOk)
         return LV2_STATE_ERR_UNKNOWN;
     plugin->transferState();
+    // The editor's state is the editor's to judge when it opens; one of another type is left out.
+    const void* editor = retrieve(handle, urids->stateEditor, &size, &type, &flags);
+    if (editor != nullptr && type == urids->atomChunk)
+    {
+        const auto* bytes = static_cast<const uint8_t*>(editor);
+        setEditorState(std::vector<uint8_t>(bytes, bytes + size));
+    }
     return LV2_STATE_SUCCESS;
 }
 

@@ -17,9 +17,12 @@
 #include "lv2/state/state.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qeb::cc_lissor::lv2
 {
@@ -44,6 +47,11 @@ public:
 
     LV2_State_Status save(LV2_State_Store_Function store, LV2_State_Handle handle);
     LV2_State_Status restore(LV2_State_Retrieve_Function retrieve, LV2_State_Handle handle);
+
+    // The editor's own state (its scale: the controller's UI-state chunk), which an editor with access to
+    // this instance hands over and reads back, saved with the processor's. Never touched by run().
+    std::vector<uint8_t> editorState() const;
+    void setEditorState(std::vector<uint8_t> state);
 
     const Counters& counters() const { return tally; }
     Steinberg::int32 blockCapacity() const { return capacity; }
@@ -83,6 +91,8 @@ private:
     bool active = false;
     bool everActive = false;
     Counters tally;
+    mutable std::mutex editorLock;
+    std::vector<uint8_t> editorChunk;
 };
 
 } // namespace qeb::cc_lissor::lv2

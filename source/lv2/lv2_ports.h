@@ -1,4 +1,5 @@
-// The LV2 plug-in's ports and names: the one table that the plug-in, its UI and its generated description read.
+// The LV2 plug-in's ports and names: the one table that the plug-in, its UI and its generated description
+// read.
 #pragma once
 
 #include "framework/param_spec.h"
@@ -14,7 +15,7 @@ namespace qeb::cc_lissor::lv2
 inline constexpr const char* kPluginUri = "urn:qeb:cc-lissor";
 inline constexpr const char* kUiUri = "urn:qeb:cc-lissor#ui";
 inline constexpr const char* kStateChunkUri = "urn:qeb:cc-lissor#processorState";
-inline constexpr const char* kStateUiScaleUri = "urn:qeb:cc-lissor#uiScale";
+inline constexpr const char* kStateEditorUri = "urn:qeb:cc-lissor#editorState";
 // What the plug-in tells a host that asks for its counters (extension data), for tests and diagnostics.
 inline constexpr const char* kCountersUri = "urn:qeb:cc-lissor#counters";
 

@@ -1,8 +1,13 @@
 // Lv2Ui: the editor in the host's parent window, its size, its edits and the host's port values.
 #include "lv2/lv2_ui.h"
 
+#include "lv2/lv2_plugin.h"
 #include "lv2/lv2_ports.h"
 #include "module/factory_data.h"
+
+#include "hosting/memory_stream.h"
+
+#include "lv2/instance-access/instance-access.h"
 
 #include <xcb/xcb.h>
 
@@ -66,6 +71,8 @@ Lv2Ui::Lv2Ui(LV2UI_Write_Function write, LV2UI_Controller controller, const LV2_
     const void* parent = feature(features, LV2_UI__parent);
     resize = static_cast<const LV2UI_Resize*>(feature(features, LV2_UI__resize));
     touch = static_cast<const LV2UI_Touch*>(feature(features, LV2_UI__touch));
+    // The plug-in of this very module, so the handle is an Lv2Plugin.
+    instance = static_cast<Lv2Plugin*>(const_cast<void*>(feature(features, LV2_INSTANCE_ACCESS_URI)));
     if (parent == nullptr || widget == nullptr)
         throw std::runtime_error("the host gives no parent window");
 
@@ -82,6 +89,13 @@ Lv2Ui::Lv2Ui(LV2UI_Write_Function write, LV2UI_Controller controller, const LV2_
         throw std::runtime_error("the controller did not start");
     initialized = true;
     this->controller->setComponentHandler(&sender);
+    // The scale the editor had when the session was saved; a chunk the controller refuses leaves 100 %.
+    if (instance != nullptr)
+        if (std::vector<uint8_t> saved = instance->editorState(); !saved.empty())
+        {
+            kiv::host::MemoryStream stream(std::move(saved));
+            this->controller->setState(&stream);
+        }
 
     view = owned(this->controller->createView(Vst::ViewType::kEditor));
     if (!view || view->isPlatformTypeSupported(kPlatform) != kResultTrue ||
@@ -164,7 +178,24 @@ tresult PLUGIN_API Lv2Ui::Frame::resizeView(IPlugView* view, ViewRect* size)
     if (owner.resize != nullptr &&
         owner.resize->ui_resize(owner.resize->handle, size->getWidth(), size->getHeight()) != 0)
         return kResultFalse;
+    // A new size is a new scale: the plug-in keeps it for the session.
+    owner.keepEditorState();
     return view->onSize(size);
+}
+
+void Lv2Ui::keepEditorState() noexcept
+{
+    if (instance == nullptr || !controller)
+        return;
+    try
+    {
+        kiv::host::MemoryStream stream;
+        if (controller->getState(&stream) == kResultOk)
+            instance->setEditorState(stream.copyBytes());
+    }
+    catch (...)
+    {
+    }
 }
 
 tresult PLUGIN_API Lv2Ui::Frame::queryInterface(const TUID iid, void** obj)

@@ -15,6 +15,8 @@
 namespace qeb::cc_lissor::lv2
 {
 
+class Lv2Plugin;
+
 // The editor's timers and X11 events run from the host's idle calls (the run loop is stepped without
 // waiting); knob edits go to the host's write function with touch gestures around them; control port
 // events set the controller's values, which the editor shows.
@@ -66,12 +68,15 @@ private:
     };
 
     void close() noexcept;
+    // The editor's state (its scale) into the plug-in instance, when the host gave access to it.
+    void keepEditorState() noexcept;
 
     ToolkitUse toolkit;
     LV2UI_Write_Function write;
     LV2UI_Controller hostController;
     const LV2UI_Resize* resize = nullptr;
     const LV2UI_Touch* touch = nullptr;
+    Lv2Plugin* instance = nullptr; // through instance-access, when the host offers it
     kiv::host::HostApplication host;
     kiv::x11host::RunLoop loop;
     Frame frame{*this};

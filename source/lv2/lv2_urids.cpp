@@ -25,10 +25,10 @@ Urids::Urids(const LV2_URID_Map& map)
       atomFloat(mapped(map, LV2_ATOM__Float)), atomDouble(mapped(map, LV2_ATOM__Double)),
       atomInt(mapped(map, LV2_ATOM__Int)), atomLong(mapped(map, LV2_ATOM__Long)),
       midiEvent(mapped(map, LV2_MIDI__MidiEvent)), timePosition(mapped(map, LV2_TIME__Position)),
-      timeBeatsPerMinute(mapped(map, LV2_TIME__beatsPerMinute)), timeBeatsPerBar(mapped(map, LV2_TIME__beatsPerBar)),
-      timeBeatUnit(mapped(map, LV2_TIME__beatUnit)), timeSpeed(mapped(map, LV2_TIME__speed)),
-      stateChunk(mapped(map, kStateChunkUri)), stateUiScale(mapped(map, kStateUiScaleUri)),
-      maxBlockLength(mapped(map, LV2_BUF_SIZE__maxBlockLength)),
+      timeBeatsPerMinute(mapped(map, LV2_TIME__beatsPerMinute)),
+      timeBeatsPerBar(mapped(map, LV2_TIME__beatsPerBar)), timeBeatUnit(mapped(map, LV2_TIME__beatUnit)),
+      timeSpeed(mapped(map, LV2_TIME__speed)), stateChunk(mapped(map, kStateChunkUri)),
+      stateEditor(mapped(map, kStateEditorUri)), maxBlockLength(mapped(map, LV2_BUF_SIZE__maxBlockLength)),
       nominalBlockLength(mapped(map, LV2_BUF_SIZE__nominalBlockLength))
 {
 }

@@ -13,7 +13,7 @@ struct Urids
     LV2_URID atomBlank, atomObject, atomSequence, atomChunk, atomFloat, atomDouble, atomInt, atomLong;
     LV2_URID midiEvent;
     LV2_URID timePosition, timeBeatsPerMinute, timeBeatsPerBar, timeBeatUnit, timeSpeed;
-    LV2_URID stateChunk, stateUiScale;
+    LV2_URID stateChunk, stateEditor;
     LV2_URID maxBlockLength, nominalBlockLength;
 };
 

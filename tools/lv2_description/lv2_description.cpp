@@ -175,7 +175,7 @@ std::string lv2PluginDescription(const Lv2Version& version)
     out << "<" << kUiUri << ">\n"
         << "    a ui:X11UI ;\n"
         << "    lv2:requiredFeature ui:parent , ui:idleInterface ;\n"
-        << "    lv2:optionalFeature ui:resize , ui:touch ;\n"
+        << "    lv2:optionalFeature ui:resize , ui:touch , <http://lv2plug.in/ns/ext/instance-access> ;\n"
         << "    lv2:extensionData ui:idleInterface";
     for (size_t i = 0; i < kControlPortCount; ++i)
         out << " ;\n    ui:portNotification [ ui:plugin <" << kPluginUri << "> ; lv2:symbol "

@@ -157,7 +157,8 @@ void Lv2Instance::writeInput(const std::vector<InputEvent>& input, const std::op
     {
         lv2_atom_forge_frame_time(&forge, e.frame);
         lv2_atom_forge_atom(&forge, static_cast<uint32_t>(e.bytes.size()), e.type != 0 ? e.type : midi);
-        lv2_atom_forge_write(&forge, e.bytes.data(), static_cast<uint32_t>(e.bytes.size()));
+        if (!e.bytes.empty()) // an empty event is one of the cases the plug-in must take
+            lv2_atom_forge_write(&forge, e.bytes.data(), static_cast<uint32_t>(e.bytes.size()));
     }
     lv2_atom_forge_pop(&forge, &sequence);
 }

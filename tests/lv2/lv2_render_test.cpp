@@ -93,12 +93,21 @@ class Lv2AgainstVst3 : public testing::TestWithParam<int32_t>
 {
 };
 
+// The demo's first seconds, with its first ramps: a block of one sample runs two million times through
+// both doors for the whole demo, too long under the sanitizers.
+MidiSequence excerpt(MidiSequence sequence, double seconds)
+{
+    std::erase_if(sequence.messages, [&](const MidiMessage& m) { return m.seconds >= seconds; });
+    sequence.durationSeconds = seconds;
+    return sequence;
+}
+
 TEST_P(Lv2AgainstVst3, TheDemoGivesTheSameEventsAtTheSameFrames)
 {
     const int32_t block = GetParam();
-    const MidiSequence demo = demoSequence();
+    const MidiSequence demo = block == 1 ? excerpt(demoSequence(), 9.0) : demoSequence();
     const RenderResult vst3 = renderVst3(demo, block);
-    ASSERT_GT(vst3.output.messages.size(), 500u);
+    ASSERT_GT(vst3.output.messages.size(), block == 1 ? 150u : 500u);
     InstanceOptions options;
     options.maxBlockLength = block;
     EXPECT_EQ(normalised(vst3.output.messages), normalised(renderLv2(vst3, demo, block, options)));

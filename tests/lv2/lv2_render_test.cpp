@@ -93,8 +93,8 @@ class Lv2AgainstVst3 : public testing::TestWithParam<int32_t>
 {
 };
 
-// The demo's first seconds, with its first ramps: a block of one sample runs two million times through
-// both doors for the whole demo, too long under the sanitizers.
+// The demo's first seconds, with its first ramps: under the sanitizers a block of one sample, two million
+// runs through both doors for the whole demo, takes too long; the release build runs all of it.
 MidiSequence excerpt(MidiSequence sequence, double seconds)
 {
     std::erase_if(sequence.messages, [&](const MidiMessage& m) { return m.seconds >= seconds; });
@@ -105,9 +105,9 @@ MidiSequence excerpt(MidiSequence sequence, double seconds)
 TEST_P(Lv2AgainstVst3, TheDemoGivesTheSameEventsAtTheSameFrames)
 {
     const int32_t block = GetParam();
-    const MidiSequence demo = block == 1 ? excerpt(demoSequence(), 9.0) : demoSequence();
+    const MidiSequence demo = block == 1 && KIV_SANITIZED ? excerpt(demoSequence(), 9.0) : demoSequence();
     const RenderResult vst3 = renderVst3(demo, block);
-    ASSERT_GT(vst3.output.messages.size(), block == 1 ? 150u : 500u);
+    ASSERT_GT(vst3.output.messages.size(), demo.durationSeconds < 10 ? 150u : 500u);
     InstanceOptions options;
     options.maxBlockLength = block;
     EXPECT_EQ(normalised(vst3.output.messages), normalised(renderLv2(vst3, demo, block, options)));

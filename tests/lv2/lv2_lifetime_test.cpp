@@ -151,18 +151,3 @@ TEST(Lv2Lifetime, TwoInstancesEditorsOnTwoThreadsAtOnce)
 }
 
 } // namespace
-
-#if defined(__SANITIZE_THREAD__)
-// As the VST 3 module's threads test: the uninstrumented drawing and font libraries hand work between
-// threads through primitives ThreadSanitizer cannot see, and libXau keeps a static buffer every xcb_connect
-// shares. Any other report fails the test.
-extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_suppressions()
-{
-    return "race:libcairo.so.2\n"
-           "race:libpangoft2-1.0.so\n"
-           "race:libpango-1.0.so\n"
-           "race:libglib-2.0.so\n"
-           "race:libfontconfig.so\n"
-           "race:XauFileName\n";
-}
-#endif

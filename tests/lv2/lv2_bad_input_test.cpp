@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <lv2/atom/atom.h>
 
+#include <limits>
 #include <string>
 
 namespace
@@ -107,6 +108,25 @@ TEST(Lv2BadInput, ARunOfNoFramesAndUnconnectedPortsDoNothing)
         lilv_instance_connect_port(instance.lilv(), p, nullptr);
     lilv_instance_connect_port(instance.lilv(), 99, nullptr);
     lilv_instance_run(instance.lilv(), 256);
+}
+
+// A host without urid:map, or with a sample rate that is no positive number, gets no instance (and the
+// reason in its log when it gives one), never a crash.
+TEST(Lv2BadInput, AnInstanceWithoutTheMapOrWithoutASampleRateIsRefused)
+{
+    Lv2World world;
+    ASSERT_NE(nullptr, world.plugin());
+    const LV2_Feature map{LV2_URID__map, world.urids().mapFeature()};
+    const LV2_Feature* none[] = {nullptr};
+    const LV2_Feature* withMap[] = {&map, nullptr};
+    EXPECT_EQ(nullptr, lilv_plugin_instantiate(world.plugin(), 48000.0, none));
+    EXPECT_EQ(nullptr, lilv_plugin_instantiate(world.plugin(), 48000.0, nullptr));
+    for (const double rate :
+         {0.0, -44100.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(nullptr, lilv_plugin_instantiate(world.plugin(), rate, withMap)) << rate;
+    LilvInstance* fine = lilv_plugin_instantiate(world.plugin(), 48000.0, withMap);
+    EXPECT_NE(nullptr, fine);
+    lilv_instance_free(fine);
 }
 
 } // namespace

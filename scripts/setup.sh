@@ -15,7 +15,7 @@ packages=(
   # the fonts the bundle carries
   fonts-roboto-unhinted
   # tools: command lines, moduleinfo.json, MIDI files
-  libcli11-dev nlohmann-json3-dev libportsmf-dev
+  libcli11-dev nlohmann-json3-dev
   # lissor live: JACK MIDI, and the JACK server (its dummy backend) for the live tests
   libjack-jackd2-dev jackd2
   # the LV2 plug-in: its headers, lilv for the test host, the description's validator (lv2_validate needs

@@ -1,6 +1,7 @@
 // VST 3 preset files: a reader that checks every offset before it trusts one, and the SDK's writer.
 #include "hosting/preset_file.h"
 
+#include "hosting/file_replacement.h"
 #include "hosting/memory_stream.h"
 #include "hosting/utf8_path.h"
 
@@ -11,7 +12,6 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace kiv::host
 {
@@ -118,7 +118,50 @@ std::vector<Entry> readChunkList(const Fields& fields, int64_t fileSize)
     return entries;
 }
 
+void putLittleEndian(std::vector<uint8_t>& out, size_t at, uint64_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+void appendLittleEndian(std::vector<uint8_t>& out, uint64_t value, int width)
+{
+    out.resize(out.size() + static_cast<size_t>(width));
+    putLittleEndian(out, out.size() - static_cast<size_t>(width), value, width);
+}
+
+// The SDK's writer knows only its own chunk ids: the others go after its chunks, the list moved behind
+// them with their entries added.
+std::vector<uint8_t> withChunks(std::vector<uint8_t> file, const std::vector<PresetChunk>& chunks)
+{
+    if (chunks.empty())
+        return file;
+    const Fields fields(file);
+    const int64_t listOffset = fields.read(40, 8);
+    const int64_t count = fields.read(listOffset + 4, 4);
+    std::vector<uint8_t> entries(file.begin() + listOffset + kListHeadSize, file.end());
+    file.resize(static_cast<size_t>(listOffset));
+    for (const PresetChunk& chunk : chunks)
+    {
+        entries.insert(entries.end(), chunk.id.begin(), chunk.id.end());
+        appendLittleEndian(entries, file.size(), 8);
+        appendLittleEndian(entries, chunk.data.size(), 8);
+        file.insert(file.end(), chunk.data.begin(), chunk.data.end());
+    }
+    putLittleEndian(file, 40, file.size(), 8);
+    file.insert(file.end(), {'L', 'i', 's', 't'});
+    appendLittleEndian(file, static_cast<uint64_t>(count) + chunks.size(), 4);
+    file.insert(file.end(), entries.begin(), entries.end());
+    return file;
+}
+
 } // namespace
+
+void keepDescription(Preset& saved, const Preset& from)
+{
+    saved.metaInfo = from.metaInfo;
+    saved.otherChunks = from.otherChunks;
+}
 
 Preset parsePreset(std::span<const uint8_t> bytes)
 {
@@ -151,6 +194,8 @@ Preset parsePreset(std::span<const uint8_t> bytes)
             preset.controllerState = std::move(data);
         else if (e.id == kInfoId)
             preset.metaInfo = std::move(data);
+        else
+            preset.otherChunks.push_back({e.id, std::move(data)});
     }
     if (!haveComponent)
         refuse("the preset holds no processor state (no 'Comp' chunk)");
@@ -173,17 +218,39 @@ std::vector<uint8_t> encodePreset(const Preset& preset)
     if (!Steinberg::Vst::PresetFile::savePreset(&file, classId, &component,
                                                 controller ? &*controller : nullptr, info, infoSize))
         refuse("the preset could not be written");
-    return file.copyBytes();
+    for (const PresetChunk& chunk : preset.otherChunks)
+        if (chunk.id == kComponentId || chunk.id == kControllerId || chunk.id == kInfoId)
+            refuse("the chunk " + quoted(chunk.id) + " is the preset's own, not another's");
+    return withChunks(file.copyBytes(), preset.otherChunks);
 }
 
 Preset readPresetFile(const std::string& path)
 {
+    // Looked at before it is opened: a FIFO would block the open, a device would never end.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(utf8Path(path), ec);
+    if (!std::filesystem::exists(status))
+        refuse(path + ": cannot be opened");
+    if (!std::filesystem::is_regular_file(status))
+        refuse(path + ": not a regular file, as a preset is");
+    const auto tooLarge = [&](std::uintmax_t size)
+    {
+        refuse(path + ": " + std::to_string(size) + " bytes, too large for a preset (at most " +
+               std::to_string(kMaxPresetFileBytes) + ")");
+    };
+    const std::uintmax_t size = std::filesystem::file_size(utf8Path(path), ec);
+    if (!ec && size > kMaxPresetFileBytes)
+        tooLarge(size);
     std::ifstream in(utf8Path(path), std::ios::binary);
     if (!in)
         refuse(path + ": cannot be opened");
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes(kMaxPresetFileBytes + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         refuse(path + ": cannot be read");
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxPresetFileBytes) // it grew since it was looked at
+        tooLarge(bytes.size());
     try
     {
         return parsePreset(bytes);
@@ -197,11 +264,16 @@ Preset readPresetFile(const std::string& path)
 void writePresetFile(const std::string& path, const Preset& preset)
 {
     const std::vector<uint8_t> bytes = encodePreset(preset);
-    std::ofstream out(utf8Path(path), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        refuse(path + ": cannot be written");
+    std::string why;
+    if (!replaceFile(utf8Path(path), bytes, why))
+        refuse(path + ": cannot be written (" + why + ")");
+}
+
+void checkPresetDestination(const std::string& path)
+{
+    std::string why;
+    if (!canReplaceFile(utf8Path(path), why))
+        refuse(path + ": cannot be written (" + why + ")");
 }
 
 } // namespace kiv::host

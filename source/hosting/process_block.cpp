@@ -11,8 +11,10 @@ using Steinberg::int64;
 using Steinberg::Vst::ProcessContext;
 using Steinberg::Vst::SymbolicSampleSizes;
 
-ProcessBlock::ProcessBlock(int32 capacity, int32 sampleSize, int32 inputChannels, int32 outputChannels)
-    : maxSamples(std::max(capacity, 1)), symbolicSize(sampleSize)
+ProcessBlock::ProcessBlock(int32 capacity, int32 sampleSize, int32 inputChannels, int32 outputChannels,
+                           ChangeCapacity inputChanges)
+    : maxSamples(std::max(capacity, 1)), symbolicSize(sampleSize),
+      inChanges(inputChanges.queues, inputChanges.pointsPerQueue)
 {
     const auto ins = static_cast<size_t>(std::max(inputChannels, 0));
     const auto outs = static_cast<size_t>(std::max(outputChannels, 0));

@@ -12,6 +12,13 @@
 namespace kiv::host
 {
 
+// How many parameters the input changes of one block can carry, and how many points each.
+struct ChangeCapacity
+{
+    Steinberg::int32 queues = ParameterChanges::kDefaultQueues;
+    Steinberg::int32 pointsPerQueue = ParamValueQueue::kDefaultCapacity;
+};
+
 // Owns everything ProcessData points at, wired once at construction. prepare() readies the next
 // block without allocating: it sets the sample count, empties the four lists and clears the
 // silence flags; audio and context stay as the test left them.
@@ -23,7 +30,8 @@ public:
     // sampleSize kSample32 or kSample64 decides which buffers are wired.
     explicit ProcessBlock(Steinberg::int32 maxSamples = kDefaultCapacity,
                           Steinberg::int32 sampleSize = Steinberg::Vst::kSample32,
-                          Steinberg::int32 inputChannels = 2, Steinberg::int32 outputChannels = 2);
+                          Steinberg::int32 inputChannels = 2, Steinberg::int32 outputChannels = 2,
+                          ChangeCapacity inputChanges = {});
     ProcessBlock(const ProcessBlock&) = delete;
     ProcessBlock& operator=(const ProcessBlock&) = delete;
 

@@ -60,7 +60,7 @@ tresult PLUGIN_API FakeProcessor::terminate()
 tresult PLUGIN_API FakeProcessor::setActive(TBool state)
 {
     log->push_back(state ? "setActive true" : "setActive false");
-    return kResultOk;
+    return state && refuseActivation ? kResultFalse : kResultOk;
 }
 
 tresult PLUGIN_API FakeProcessor::getState(IBStream* state)

@@ -28,6 +28,7 @@ public:
     bool refuseState = false;
     Steinberg::int32 processCalls = 0;
     bool throwInProcess = false;
+    bool refuseActivation = false; // setActive(true) answers kResultFalse
 
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
     Steinberg::tresult PLUGIN_API terminate() override;

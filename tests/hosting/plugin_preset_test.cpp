@@ -86,7 +86,7 @@ TEST(HostPluginPreset, AppliesInHostOrderOrPutsBothHalvesBack)
         Halves h;
         h.processor->refuseState = c.processorRefuses;
         h.controller->refuseState = c.controllerRefuses;
-        const Preset preset{c.classId, bytesOf("new-state"), bytesOf("new-ui"), std::nullopt};
+        const Preset preset{c.classId, bytesOf("new-state"), bytesOf("new-ui"), std::nullopt, {}};
         std::string error;
         try
         {

@@ -8,6 +8,9 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,7 +92,7 @@ struct Layout
 
 Preset fullPreset()
 {
-    return {kClassId, bytesOf("processor state"), bytesOf("ui"), bytesOf("<MetaInfo/>")};
+    return {kClassId, bytesOf("processor state"), bytesOf("ui"), bytesOf("<MetaInfo/>"), {}};
 }
 
 Layout fullLayout()
@@ -114,7 +117,7 @@ TEST(HostPresetFile, WhatTheWriterWritesTheReaderReadsBack)
 {
     const Preset withEverything = fullPreset();
     expectSame(withEverything, parsePreset(encodePreset(withEverything)));
-    const Preset processorOnly{kClassId, bytesOf("only this"), std::nullopt, std::nullopt};
+    const Preset processorOnly{kClassId, bytesOf("only this"), std::nullopt, std::nullopt, {}};
     expectSame(processorOnly, parsePreset(encodePreset(processorOnly)));
 }
 
@@ -193,6 +196,80 @@ TEST(HostPresetFile, AMissingFileAndABadClassIdAreErrorsToo)
     Preset badId = fullPreset();
     badId.classId = "123";
     EXPECT_THROW(encodePreset(badId), PresetError);
+}
+
+// Chunks this host does not read come back in the file it writes, after its own.
+TEST(HostPresetFile, UnknownChunksAreKeptAndWrittenBack)
+{
+    const Layout withProgram({{"Comp", "processor state"}, {"Prog", "program data"}, {"XtrA", ""}});
+    const Preset read = parsePreset(withProgram.bytes());
+    const std::vector<PresetChunk> others = {{{'P', 'r', 'o', 'g'}, bytesOf("program data")},
+                                             {{'X', 't', 'r', 'A'}, {}}};
+    EXPECT_EQ(others, read.otherChunks);
+    const Preset again = parsePreset(encodePreset(read));
+    expectSame(read, again);
+    EXPECT_EQ(others, again.otherChunks);
+
+    Preset saved = fullPreset();
+    keepDescription(saved, read);
+    EXPECT_EQ(std::nullopt, saved.metaInfo);
+    EXPECT_EQ(others, saved.otherChunks);
+    saved.otherChunks.push_back({{'C', 'o', 'm', 'p'}, bytesOf("twice")});
+    EXPECT_THROW(encodePreset(saved), PresetError);
+}
+
+// A preset is written beside the old one and renamed over it: nothing else is left in the folder, and a
+// destination that cannot take a file is refused before anything is written.
+TEST(HostPresetFile, WritingReplacesAFileWholeAndLeavesNothingBeside)
+{
+    test::ScratchFolder folder;
+    const std::string path = utf8Text(folder.path() / "stage.vstpreset");
+    Preset large = fullPreset();
+    large.metaInfo = std::vector<uint8_t>(5000, 'x');
+    writePresetFile(path, large);
+    writePresetFile(path, fullPreset());
+    expectSame(fullPreset(), readPresetFile(path));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder.path()),
+                               std::filesystem::directory_iterator()));
+
+    EXPECT_NO_THROW(checkPresetDestination(path));
+    EXPECT_NO_THROW(checkPresetDestination(utf8Text(folder.path() / "new.vstpreset")));
+    for (const std::string& bad : {utf8Text(folder.path() / "none" / "x.vstpreset"), utf8Text(folder.path())})
+    {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(checkPresetDestination(bad), PresetError);
+        EXPECT_THROW(writePresetFile(bad, fullPreset()), PresetError);
+    }
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder.path()),
+                               std::filesystem::directory_iterator()));
+}
+
+TEST(HostPresetFile, OnlyARegularFileOfAPresetsSizeIsRead)
+{
+    test::ScratchFolder folder;
+    const std::filesystem::path huge = folder.path() / "huge.vstpreset";
+    std::ofstream(huge, std::ios::binary).close();
+    std::filesystem::resize_file(huge, kMaxPresetFileBytes + 1);
+    const struct
+    {
+        std::string path, reason;
+    } cases[] = {
+        {utf8Text(folder.path()), "not a regular file"},
+        {utf8Text(huge), "4194305 bytes, too large for a preset"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        try
+        {
+            readPresetFile(c.path);
+            ADD_FAILURE() << "accepted";
+        }
+        catch (const PresetError& e)
+        {
+            EXPECT_NE(std::string::npos, std::string(e.what()).find(c.reason)) << e.what();
+        }
+    }
 }
 
 } // namespace

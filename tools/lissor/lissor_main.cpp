@@ -11,6 +11,7 @@
 #include "lissor/offline_render.h"
 #include "lissor/parameter_settings.h"
 #include "lissor/plain_parameters.h"
+#include "lissor/progress_bar.h"
 #include "lissor/smf_file.h"
 #include "lissor/value_plot.h"
 #include "live/live_app.h"
@@ -26,6 +27,7 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <unistd.h>
 
 namespace
 {
@@ -99,15 +101,15 @@ struct RenderArgs
     std::string input, output, bundle, plot, preset;
     std::vector<std::string> settings;
     std::optional<double> targetCc, ramp, fastWindow, instantWindow;
-    double sampleRate = 44100.0, tail = 5.0;
+    double sampleRate = 44100.0, tail = 5.0, maxLength = kDefaultMaxSeconds;
     int blockSize = 512;
-    bool summary = false;
+    bool summary = false, quiet = false;
 };
 
 // The preset first, then the --set values in order, then the named options: a later value wins.
 int render(const RenderArgs& a)
 {
-    const MidiSequence input = readSmf(a.input);
+    const MidiSequence input = readSmf(a.input, a.maxLength);
     const std::optional<kiv::host::Preset> preset = presetFrom(a.preset);
     RenderOptions options;
     options.sampleRate = a.sampleRate;
@@ -131,7 +133,15 @@ int render(const RenderArgs& a)
     LoadedPlugin plugin(a.bundle, setup);
     if (preset)
         kiv::host::applyPreset(*plugin.instance, *preset);
+    // The bar goes to stderr only when a person watches it there.
+    std::optional<ProgressBar> bar;
+    if (!a.quiet && ::isatty(STDERR_FILENO))
+    {
+        bar.emplace(stderr, input.durationSeconds + a.tail);
+        options.progress = [&bar](double seconds, double) { bar->update(seconds); };
+    }
     const RenderResult result = renderOffline(*plugin.instance, input, options);
+    bar.reset();
     writeSmf(a.output, result.output);
 
     const Summary summary = summarize(result.input, result.output);
@@ -235,7 +245,7 @@ int savePreset(const SaveArgs& a)
     kiv::host::applyValues(*plugin.instance, values);
     kiv::host::Preset saved = kiv::host::capturePreset(*plugin.instance);
     if (from)
-        saved.metaInfo = from->metaInfo; // the description travels with the values
+        kiv::host::keepDescription(saved, *from); // the description travels with the values
     kiv::host::writePresetFile(a.file, saved);
     std::cout << "wrote " << a.file << "\n";
     printValues(*plugin.instance->controller());
@@ -271,6 +281,10 @@ int main(int argc, char** argv)
     renderCmd->add_option("--tail", r.tail, "seconds rendered after the input ends")
         ->capture_default_str()
         ->check(CLI::Range(0.0, 600.0));
+    renderCmd->add_option("--max-length", r.maxLength, "seconds of music a render may last at most")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    renderCmd->add_flag("-q,--quiet", r.quiet, "no progress bar on a terminal");
     renderCmd->add_option("--plot", r.plot, "also write a PNG of CC 11 in and out");
     renderCmd->add_flag("--summary", r.summary, "also print the summary");
     renderCmd
@@ -377,8 +391,9 @@ int main(int argc, char** argv)
     {
         if (e.get_exit_code() == 0)
             return app.exit(e); // --help
+        // One status for every refusal, the parser's among them.
         std::cerr << "lissor: " << e.what() << "\n";
-        return e.get_exit_code();
+        return 1;
     }
     try
     {

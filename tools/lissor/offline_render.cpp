@@ -58,6 +58,8 @@ RenderResult renderOffline(host::PluginInstance& plugin, const MidiSequence& inp
         for (const Event& e : block.outputEvents().all())
             if (auto m = receivedMessage(e, start + std::clamp<int32>(e.sampleOffset, 0, n - 1), rate))
                 result.output.messages.push_back(*m);
+        if (options.progress)
+            options.progress(static_cast<double>(start + n) / rate, result.output.durationSeconds);
     }
     return result;
 }

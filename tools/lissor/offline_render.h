@@ -7,6 +7,7 @@
 #include "pluginterfaces/vst/vsttypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct RenderOptions
     double tailSeconds = 5.0; // rendered after the input's end, so that ramps can finish
     // Normalised parameter values, delivered at sample 0 to the processor and set on the controller.
     std::vector<std::pair<Steinberg::Vst::ParamID, double>> parameters;
+    // Told after each block how far into the input (in seconds) the render is, and the render's length.
+    std::function<void(double seconds, double lengthSeconds)> progress;
 };
 
 struct RenderResult

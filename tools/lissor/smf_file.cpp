@@ -1,20 +1,17 @@
-// Standard MIDI File reading and writing with portsmf's Alg_seq.
+// Standard MIDI Files as MidiSequences: channel messages at the tempo map's times, and back.
 #include "lissor/smf_file.h"
 
-#include <cstring> // allegro.h uses memcpy without including it
-
-#include <allegro.h>
+#include "hosting/midi_bytes.h"
+#include "lissor/clock_text.h"
+#include "smf/merged_events.h"
+#include "smf/smf_file_bytes.h"
+#include "smf/tempo_map.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <map>
-#include <memory>
 #include <stdexcept>
-#include <string>
 
 namespace kiv::lissor
 {
@@ -22,159 +19,113 @@ namespace kiv::lissor
 namespace
 {
 
-int clampInt(double value, int low, int high)
+constexpr uint32_t kTicksPerQuarter = 600;
+
+// "223698.125 s (62:08:18)": the seconds to compare with --max-length, and a clock to read.
+std::string secondsText(double seconds)
 {
-    if (!(value > low))
-        return low;
-    if (value > high)
-        return high;
-    return static_cast<int>(value);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.10g s", seconds);
+    return std::string(text) + " (" + clockText(seconds) + ")";
 }
 
-// portsmf keeps controller values as reals: controls and pressure 0..1, bend -1..1.
-int unitTo7Bit(double r)
+// The sequence's tempo map, from seconds to ticks of the file written.
+class TickClock
 {
-    return clampInt(std::floor(r * 127.0 + 0.5), 0, 127);
+public:
+    explicit TickClock(const std::vector<TempoChange>& tempi)
+        : tempi_(tempi.empty() ? std::vector<TempoChange>{{0.0, 0.0, 120.0}} : tempi)
+    {
+    }
+
+    double beat(double seconds) const
+    {
+        const TempoChange* t = &tempi_.front();
+        for (const TempoChange& c : tempi_)
+            if (c.seconds <= seconds)
+                t = &c;
+        return t->beat + (seconds - t->seconds) * (t->bpm / 60.0);
+    }
+    static uint64_t tickOfBeat(double beat)
+    {
+        return static_cast<uint64_t>(std::max<long long>(0, std::llround(beat * kTicksPerQuarter)));
+    }
+    uint64_t tick(double seconds) const { return tickOfBeat(beat(seconds)); }
+    const std::vector<TempoChange>& tempi() const { return tempi_; }
+
+private:
+    std::vector<TempoChange> tempi_;
+};
+
+smf::Event channelEvent(uint64_t tick, uint8_t status, int data1, int data2)
+{
+    smf::Event e;
+    e.tick = tick;
+    e.status = status;
+    e.data[0] = static_cast<uint8_t>(std::clamp(data1, 0, 127));
+    e.data[1] = static_cast<uint8_t>(std::clamp(data2, 0, 127));
+    return e;
 }
 
-bool controlNumber(const char* attribute, int& number)
+smf::Event tempoEvent(uint64_t tick, double bpm)
 {
-    // "control<N>r"
-    const size_t length = std::strlen(attribute);
-    if (length < 9 || std::strncmp(attribute, "control", 7) != 0 || attribute[length - 1] != 'r')
-        return false;
-    number = 0;
-    for (size_t i = 7; i + 1 < length; ++i)
-    {
-        if (attribute[i] < '0' || attribute[i] > '9')
-            return false;
-        number = number * 10 + (attribute[i] - '0');
-    }
-    return number <= 127;
-}
-
-void addUpdate(MidiSequence& out, Alg_update* update)
-{
-    const char* attribute = update->get_attribute();
-    MidiMessage m;
-    m.seconds = update->time;
-    m.channel = static_cast<int>(update->chan);
-    if (m.channel < 0 || m.channel > 15)
-        return;
-    const char type = update->get_update_type();
-    int number = 0;
-    if (type == 'r' && controlNumber(attribute, number))
-    {
-        m.kind = MidiKind::ControlChange;
-        m.data1 = number;
-        m.data2 = unitTo7Bit(update->get_real_value());
-    }
-    else if (type == 'r' && std::strcmp(attribute, "bendr") == 0)
-    {
-        m.kind = MidiKind::PitchBend;
-        m.data1 = clampInt(std::floor(update->get_real_value() * 8192.0 + 8192.0 + 0.5), 0, 16383);
-    }
-    else if (type == 'r' && std::strcmp(attribute, "pressurer") == 0)
-    {
-        const long key = update->get_identifier();
-        m.kind = key < 0 ? MidiKind::ChannelPressure : MidiKind::PolyPressure;
-        m.data1 = key < 0 ? 0 : static_cast<int>(std::clamp<long>(key, 0, 127));
-        m.data2 = unitTo7Bit(update->get_real_value());
-    }
-    else if (type == 'i' && std::strcmp(attribute, "programi") == 0)
-    {
-        m.kind = MidiKind::ProgramChange;
-        m.data1 = static_cast<int>(std::clamp<long>(update->get_integer_value(), 0, 127));
-    }
-    else
-        return; // meta information: names, key and time signatures, ...
-    out.messages.push_back(m);
-}
-
-void addNote(MidiSequence& out, Alg_note* note)
-{
-    if (note->chan < 0 || note->chan > 15)
-        return;
-    const int pitch = clampInt(std::floor(note->pitch + 0.5), 0, 127);
-    const int velocity = clampInt(std::floor(note->loud + 0.5), 1, 127);
-    out.messages.push_back({note->time, -1, MidiKind::NoteOn, static_cast<int>(note->chan), pitch, velocity});
-    out.messages.push_back({note->time + std::max(0.0, note->dur), -1, MidiKind::NoteOff,
-                            static_cast<int>(note->chan), pitch, 0});
-}
-
-// A file without a tempo event plays at 120 BPM by the MIDI file standard, where portsmf assumes 100.
-bool hasTempoEvent(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return bytes.find("\xFF\x51\x03") != std::string::npos;
+    // Halves to even, as the files this writer replaces had them.
+    const auto micros = static_cast<uint32_t>(std::clamp(std::nearbyint(60e6 / bpm), 1.0, double{0xFFFFFF}));
+    smf::Event e;
+    e.tick = tick;
+    e.kind = smf::EventKind::Meta;
+    e.status = smf::meta::kTempo;
+    e.payload = {static_cast<uint8_t>(micros >> 16), static_cast<uint8_t>(micros >> 8),
+                 static_cast<uint8_t>(micros)};
+    return e;
 }
 
 } // namespace
 
-MidiSequence readSmf(const std::string& path)
+MidiSequence readSmf(const std::string& path, double maxSeconds)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw std::runtime_error("no MIDI file at " + path);
-    Alg_seq seq(path.c_str(), true);
-    if (seq.get_read_error() != alg_no_error)
-        throw std::runtime_error("cannot read the MIDI file " + path);
-    if (!hasTempoEvent(path))
-    {
-        seq.convert_to_beats();
-        seq.insert_tempo(120.0, 0.0);
-    }
-    seq.convert_to_seconds();
-
+    const smf::File file = smf::readSmfFile(path, path);
+    const smf::TempoMap map(file);
     MidiSequence out;
-    if (Alg_time_map* map = seq.get_time_map())
+    for (const smf::TempoMap::Point& p : map.points())
     {
-        for (long i = 0; i < map->beats.len; ++i)
+        const double beat = out.tempi.empty()
+                                ? 0.0
+                                : out.tempi.back().beat +
+                                      (p.seconds - out.tempi.back().seconds) * out.tempi.back().bpm / 60.0;
+        out.tempi.push_back({p.seconds, beat, smf::TempoMap::bpm(p.microsPerQuarter)});
+    }
+    for (const smf::TrackEvent& te : smf::mergedEvents(file))
+    {
+        const smf::Event& e = *te.event;
+        const double seconds = map.seconds(e.tick);
+        if (seconds > maxSeconds)
+            throw std::runtime_error(path + ": byte " + std::to_string(e.offset) + ": an event at " +
+                                     secondsText(seconds) + ", past the " + secondsText(maxSeconds) +
+                                     " a render may last (--max-length)");
+        out.durationSeconds = std::max(out.durationSeconds, seconds);
+        if (e.kind != smf::EventKind::Channel)
+            continue;
+        const uint8_t bytes[3] = {e.status, e.data[0], e.data[1]};
+        if (auto m = parseMidiBytes(bytes, 1 + smf::Event::dataBytes(e.status)))
         {
-            const Alg_beat& point = map->beats[static_cast<int>(i)];
-            const double bpm = map->get_tempo(point.beat) * 60.0;
-            if (!(bpm > 0) || !std::isfinite(bpm))
-                continue;
-            if (!out.tempi.empty() && std::fabs(out.tempi.back().bpm - bpm) < 1e-9)
-                continue;
-            out.tempi.push_back({point.time, point.beat, bpm});
+            m->seconds = seconds;
+            m->sample = -1;
+            out.messages.push_back(*m);
         }
     }
-    for (int t = 0; t < seq.tracks(); ++t)
-    {
-        Alg_track& track = *seq.track(t);
-        for (int i = 0; i < track.length(); ++i)
-        {
-            Alg_event* e = track[i];
-            if (e->is_note())
-                addNote(out, static_cast<Alg_note*>(e));
-            else if (e->is_update())
-                addUpdate(out, static_cast<Alg_update*>(e));
-        }
-    }
-    out.sort();
-    out.durationSeconds = seq.get_real_dur();
-    for (const MidiMessage& m : out.messages)
-        out.durationSeconds = std::max(out.durationSeconds, m.seconds);
     return out;
 }
 
 void writeSmf(const std::string& path, const MidiSequence& sequence)
 {
-    Alg_seq seq;
-    seq.convert_to_beats();
-    if (sequence.tempi.empty())
-        seq.insert_tempo(120.0, 0.0);
-    for (const TempoChange& t : sequence.tempi)
-        seq.insert_tempo(t.bpm, t.beat);
-    seq.convert_to_seconds();
-
+    const TickClock clock(sequence.tempi);
     double end = sequence.durationSeconds;
     for (const MidiMessage& m : sequence.messages)
         end = std::max(end, m.seconds);
 
-    // Pending note ons per (channel, pitch), in order, so that repeated notes pair first-in first-out.
+    // A note off goes with the earliest open note on of its channel and pitch; it is written when the
+    // next message after it is, so that it comes before everything of the same tick.
     std::multimap<std::pair<int, int>, size_t> open;
     std::vector<double> noteEnds(sequence.messages.size(), end);
     for (size_t i = 0; i < sequence.messages.size(); ++i)
@@ -184,61 +135,100 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
         if (m.kind == MidiKind::NoteOn)
             open.emplace(key, i);
         else if (m.kind == MidiKind::NoteOff)
-        {
-            auto it = open.find(key);
-            if (it != open.end())
+            if (auto it = open.find(key); it != open.end())
             {
                 noteEnds[it->second] = m.seconds;
                 open.erase(it);
             }
-        }
     }
 
+    smf::File file;
+    file.format = 1;
+    file.division.ticksPerQuarter = kTicksPerQuarter;
+    smf::Track& track = file.tracks.emplace_back();
+    // Note offs and tempo changes wait here until the next message at or after their tick, in tick order and,
+    // at one tick, in the order they came. Tempo changes before the first message's tick come first; the
+    // others join after that message, so that one at its tick follows it, as in the files this writer
+    // replaces.
+    std::multimap<uint64_t, smf::Event> pending;
+    uint64_t last = 0;
+    // Ticks never go back, even where the sequence's tempo map does not add up.
+    const auto put = [&](smf::Event e)
+    {
+        e.tick = std::max(e.tick, last);
+        last = e.tick;
+        track.events.push_back(std::move(e));
+    };
+    const auto catchUp = [&](uint64_t tick)
+    {
+        while (!pending.empty() && pending.begin()->first <= tick)
+        {
+            put(pending.begin()->second);
+            pending.erase(pending.begin());
+        }
+    };
+    bool tempiPending = false;
+    // Before the first message (at `first`) the changes before it, after it the others.
+    const auto addTempi = [&](uint64_t first, bool before)
+    {
+        for (const TempoChange& t : clock.tempi())
+        {
+            const uint64_t tick = TickClock::tickOfBeat(t.beat);
+            if (before && tick < first)
+                put(tempoEvent(tick, t.bpm));
+            else if (!before && tick >= first)
+                pending.emplace(tick, tempoEvent(tick, t.bpm));
+        }
+        tempiPending = !before;
+    };
     for (size_t i = 0; i < sequence.messages.size(); ++i)
     {
         const MidiMessage& m = sequence.messages[i];
+        if (m.kind == MidiKind::NoteOff)
+            continue; // written with its note on
+        const uint64_t tick = clock.tick(m.seconds);
+        if (!tempiPending)
+            addTempi(tick, true);
+        catchUp(tick);
         const int channel = std::clamp(m.channel, 0, 15);
-        Alg_update* update = nullptr;
         switch (m.kind)
         {
         case MidiKind::NoteOn:
         {
-            const float pitch = static_cast<float>(std::clamp(m.data1, 0, 127));
-            Alg_note* note = seq.create_note(m.seconds, channel, std::clamp(m.data1, 0, 127), pitch,
-                                             static_cast<float>(std::clamp(m.data2, 1, 127)),
-                                             std::max(0.0, noteEnds[i] - m.seconds));
-            seq.add_event(note, 0);
+            put(channelEvent(tick, 0x90 | channel, m.data1, std::clamp(m.data2, 1, 127)));
+            // The end as the note's start plus its length, to the last bit as the files this writer replaces.
+            const uint64_t end = clock.tick(m.seconds + std::max(0.0, noteEnds[i] - m.seconds));
+            pending.emplace(end, channelEvent(end, 0x90 | channel, m.data1, 0));
             break;
         }
         case MidiKind::NoteOff:
-            break; // part of its note
+            break;
         case MidiKind::ControlChange:
-            update = seq.create_update(m.seconds, channel, -1);
-            update->set_real_value(("control" + std::to_string(std::clamp(m.data1, 0, 127)) + "r").c_str(),
-                                   std::clamp(m.data2, 0, 127) / 127.0);
+            put(channelEvent(tick, 0xB0 | channel, m.data1, m.data2));
             break;
         case MidiKind::PitchBend:
-            update = seq.create_update(m.seconds, channel, -1);
-            update->set_real_value("bendr", (std::clamp(m.data1, 0, 16383) - 8192) / 8192.0);
-            break;
-        case MidiKind::ChannelPressure:
-            update = seq.create_update(m.seconds, channel, -1);
-            update->set_real_value("pressurer", std::clamp(m.data2, 0, 127) / 127.0);
-            break;
-        case MidiKind::PolyPressure:
-            update = seq.create_update(m.seconds, channel, std::clamp(m.data1, 0, 127));
-            update->set_real_value("pressurer", std::clamp(m.data2, 0, 127) / 127.0);
-            break;
-        case MidiKind::ProgramChange:
-            update = seq.create_update(m.seconds, channel, -1);
-            update->set_integer_value("programi", std::clamp(m.data1, 0, 127));
+        {
+            const int bend = std::clamp(m.data1, 0, 16383);
+            put(channelEvent(tick, 0xE0 | channel, bend & 0x7F, bend >> 7));
             break;
         }
-        if (update)
-            seq.add_event(update, 0);
+        case MidiKind::ChannelPressure:
+            put(channelEvent(tick, 0xD0 | channel, m.data2, 0));
+            break;
+        case MidiKind::PolyPressure:
+            put(channelEvent(tick, 0xA0 | channel, m.data1, m.data2));
+            break;
+        case MidiKind::ProgramChange:
+            put(channelEvent(tick, 0xC0 | channel, m.data1, 0));
+            break;
+        }
+        if (!tempiPending)
+            addTempi(tick, false);
     }
-    if (!seq.smf_write(path.c_str()))
-        throw std::runtime_error("cannot write the MIDI file " + path);
+    if (!tempiPending)
+        addTempi(0, false);
+    catchUp(UINT64_MAX);
+    smf::writeSmfFile(path, path, file);
 }
 
 } // namespace kiv::lissor

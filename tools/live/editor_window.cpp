@@ -21,6 +21,29 @@ uint32_t atom(xcb_connection_t* conn, const char* name)
     std::free(answer);
     return id;
 }
+
+// UTF-8 as Latin-1, '?' for what Latin-1 lacks.
+std::string latin1Text(const std::string& utf8)
+{
+    std::string text;
+    for (size_t i = 0; i < utf8.size();)
+    {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const size_t length = c < 0x80           ? 1
+                              : (c >> 5) == 0x6  ? 2
+                              : (c >> 4) == 0xE  ? 3
+                              : (c >> 3) == 0x1E ? 4
+                                                 : 1;
+        if (length == 1)
+            text += c < 0x80 ? static_cast<char>(c) : '?';
+        else if (length == 2 && c <= 0xC3 && i + 1 < utf8.size())
+            text += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+        else
+            text += '?';
+        i += length;
+    }
+    return text;
+}
 } // namespace
 
 tresult PLUGIN_API WindowFrame::resizeView(IPlugView* view, ViewRect* newSize)
@@ -90,8 +113,13 @@ EditorWindow::EditorWindow(Vst::IEditController* controller, const std::string& 
         return;
     }
     shown = parent.get();
+    // _NET_WM_NAME in UTF-8 for window managers of today; WM_NAME is Latin-1 by its definition.
+    xcb_change_property(parent->connection(), XCB_PROP_MODE_REPLACE, parent->id(),
+                        atom(parent->connection(), "_NET_WM_NAME"), atom(parent->connection(), "UTF8_STRING"),
+                        8, static_cast<uint32_t>(title.size()), title.data());
+    const std::string latin1 = latin1Text(title);
     xcb_change_property(parent->connection(), XCB_PROP_MODE_REPLACE, parent->id(), XCB_ATOM_WM_NAME,
-                        XCB_ATOM_STRING, 8, static_cast<uint32_t>(title.size()), title.data());
+                        XCB_ATOM_STRING, 8, static_cast<uint32_t>(latin1.size()), latin1.data());
     watcher = std::make_unique<CloseWatcher>(*parent);
     loop.registerEventHandler(watcher.get(), xcb_get_file_descriptor(parent->connection()));
     if (view->setFrame(&frame) != kResultTrue || view->attached(parent->handle(), kPlatform) != kResultOk)

@@ -32,6 +32,16 @@ JackHost::JackHost(const std::string& clientName)
 {
     jack_set_error_function(quiet);
     jack_set_info_function(quiet);
+    // JACK refuses a long name with a status that reads as no server; say what it refused instead. JACK 2
+    // counts the terminator twice in the size (65 for names of at most 63 bytes), JACK 1 once: two less
+    // than the size is what both take.
+    const auto longest = static_cast<size_t>(jack_client_name_size() - 2);
+    if (clientName.size() > longest)
+    {
+        failure = "the JACK client name is " + std::to_string(clientName.size()) +
+                  " bytes long; JACK takes at most " + std::to_string(longest);
+        return;
+    }
     jack_status_t status{};
     client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
     if (client == nullptr)
@@ -179,12 +189,11 @@ int JackHost::onBufferSize(jack_nframes_t frames, void* self) noexcept
     return 0;
 }
 
-// The engine restarts the plug-in at the new rate on the main thread.
+// The engine restarts the plug-in at the new rate on the main thread; whether it must is decided there,
+// against the rate it runs at then.
 int JackHost::onSampleRate(jack_nframes_t rate, void* self) noexcept
 {
-    auto& host = *static_cast<JackHost*>(self);
-    if (host.engine != nullptr && static_cast<double>(rate) != host.engine->sampleRate())
-        host.newRate.store(rate);
+    static_cast<JackHost*>(self)->newRate.offer(rate);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "live/live_engine.h"
+#include "live/sample_rate_hand_off.h"
 
 #include <jack/jack.h>
 
@@ -49,11 +50,24 @@ public:
     // Deactivates (the callback no longer runs on return) and closes the client.
     void stop();
 
+    // Stops the client when it goes out of scope: made after the engine, it goes before it on every path
+    // out, an exception's too, so that the callback never runs on an engine or plug-in that is gone.
+    class StopOnExit
+    {
+    public:
+        explicit StopOnExit(JackHost& jack) : jack(jack) {}
+        ~StopOnExit() { jack.stop(); }
+        StopOnExit(const StopOnExit&) = delete;
+        StopOnExit& operator=(const StopOnExit&) = delete;
+
+    private:
+        JackHost& jack;
+    };
+
     int64_t xruns() const { return xrunCount.load(); }
     int64_t periodChanges() const { return bufferChanges.load(); }
-    // A sample rate the server changed to that the engine has not taken yet, else 0.
-    uint32_t pendingSampleRate() const { return newRate.load(); }
-    void takeSampleRate() { newRate.store(0); }
+    // The server's latest sample rate not taken yet, else 0.
+    uint32_t takeSampleRate() { return newRate.take(); }
     bool serverGone() const { return shutDown.load(); }
     std::string shutdownReason() const { return reason; }
 
@@ -74,7 +88,7 @@ private:
     std::atomic<int64_t> xrunCount{0};
     std::atomic<int64_t> bufferChanges{0};
     std::atomic<uint32_t> period{0};
-    std::atomic<uint32_t> newRate{0};
+    SampleRateHandOff newRate;
     std::atomic<bool> shutDown{false};
     char reason[256] = {};
 };

@@ -34,8 +34,9 @@ void catchStopSignals()
     struct sigaction action = {};
     action.sa_handler = requestStop;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // Closing the terminal ends it as Ctrl-C does, the state saved.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
 }
 
 int refuse(const std::string& why)
@@ -44,16 +45,20 @@ int refuse(const std::string& why)
     return 1;
 }
 
-// A rate the server changed to is taken here, off the real-time thread.
+// The server's latest rate is taken here, off the real-time thread; the plug-in restarts only when it
+// runs at another.
 void followSampleRate(JackHost& jack, LiveEngine& engine)
 {
-    const uint32_t rate = jack.pendingSampleRate();
-    if (rate == 0)
+    const uint32_t rate = jack.takeSampleRate();
+    if (rate == 0 || static_cast<double>(rate) == engine.sampleRate())
         return;
-    jack.takeSampleRate();
     if (engine.changeSampleRate(rate) != Steinberg::kResultOk)
-        std::cerr << "lissor: the plug-in did not take the sample rate " << rate << " Hz\n";
+        std::cerr << "lissor: the plug-in did not take the sample rate " << rate
+                  << " Hz; MIDI passes through unchanged\n";
 }
+
+// The period the output closes in: long enough for the longest period JACK gives at a low rate.
+constexpr auto kClosingWait = 2000ms;
 
 } // namespace
 
@@ -73,6 +78,16 @@ int runLive(const LiveOptions& options)
     std::error_code missing;
     if (!std::filesystem::exists(host::PluginModule::resolveLibrary(options.bundle), missing))
         return refuse("no plug-in at " + options.bundle);
+    // Told now, not after the gig.
+    if (!options.savePreset.empty())
+        try
+        {
+            host::checkPresetDestination(options.savePreset);
+        }
+        catch (const std::exception& e)
+        {
+            return refuse(e.what());
+        }
     JackHost jack(options.name);
     if (!jack.ok())
         return refuse(jack.error());
@@ -108,12 +123,9 @@ int runLive(const LiveOptions& options)
     }
 
     LiveEngine engine(instance, edits, rate);
+    const JackHost::StopOnExit stopsFirst(jack); // the callback must be gone before the engine and plug-in
     if (!jack.start(engine, options.tempo) || !jack.connect(options.connectIn, options.connectOut))
-    {
-        const std::string why = jack.error();
-        jack.stop(); // the callback must be gone before the plug-in
-        return refuse(why);
-    }
+        return refuse(jack.error());
     std::cout << "lissor: live as \"" << jack.name() << "\" at " << rate << " Hz, " << jack.periodFrames()
               << " frames per period, tempo " << options.tempo << " BPM unless JACK transport gives one"
               << std::endl;
@@ -126,7 +138,6 @@ int runLive(const LiveOptions& options)
         {
             const std::string why = window->error();
             window = nullptr;
-            jack.stop();
             return refuse(why);
         }
         std::cout << "lissor: editor window 0x" << std::hex << window->window() << std::dec << std::endl;
@@ -142,6 +153,9 @@ int runLive(const LiveOptions& options)
     }
     const bool serverGone = jack.serverGone();
     window = nullptr;
+    // Notes still on, the pedal held and ramps partway are closed in one last period.
+    if (!serverGone && !engine.finish(kClosingWait))
+        std::cerr << "lissor: no period ran to close the output\n";
     jack.stop();
 
     const EngineCounts& counts = engine.counts();
@@ -153,7 +167,10 @@ int runLive(const LiveOptions& options)
     if (!options.savePreset.empty())
         try
         {
-            host::writePresetFile(options.savePreset, host::capturePreset(instance));
+            host::Preset state = host::capturePreset(instance);
+            if (options.preset)
+                host::keepDescription(state, *options.preset);
+            host::writePresetFile(options.savePreset, state);
             std::cout << "lissor: wrote " << options.savePreset << std::endl;
         }
         catch (const std::exception& e)

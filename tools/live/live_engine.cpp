@@ -13,11 +13,23 @@ namespace kiv::live
 
 using Steinberg::int32;
 
+namespace
+{
+// Every parameter of the plug-in may change in one block: a sequencer's reset sends all controllers at once.
+host::ChangeCapacity changeCapacity(host::PluginInstance& plugin)
+{
+    const int32 parameters = plugin.controller() != nullptr ? plugin.controller()->getParameterCount() : 0;
+    return {std::max(parameters, host::ParameterChanges::kDefaultQueues), LiveEngine::kPointsPerParameter};
+}
+} // namespace
+
 LiveEngine::LiveEngine(host::PluginInstance& plugin, EditQueue& edits, double sampleRate)
-    : plugin(plugin), edits(edits), mapping(plugin.controller()), block(kMaxBlock), rate(sampleRate)
+    : plugin(plugin), edits(edits), mapping(plugin.controller()),
+      block(kMaxBlock, Steinberg::Vst::kSample32, 2, 2, changeCapacity(plugin)), rate(sampleRate)
 {
     block.setSampleRate(sampleRate);
     block.setPlaying(true);
+    held.reserve(kMaxHeld);
 }
 
 void LiveEngine::runPeriod(const MidiInput& input, MidiOutput& output, uint32_t frames,
@@ -25,6 +37,9 @@ void LiveEngine::runPeriod(const MidiInput& input, MidiOutput& output, uint32_t 
 {
     const host::AllocationCounter counter;
     tally.periods.fetch_add(1, std::memory_order_relaxed);
+    const int state = closing.load(std::memory_order_acquire);
+    if (state == kClosed)
+        return; // the output was closed: nothing more leaves
     // Never waits: while the plug-in is being set up again, its MIDI goes through as it came.
     if (busy.exchange(true, std::memory_order_acquire))
     {
@@ -33,10 +48,32 @@ void LiveEngine::runPeriod(const MidiInput& input, MidiOutput& output, uint32_t 
     }
     else
     {
-        process(input, output, frames, tempo);
+        if (processing)
+            process(input, output, frames, tempo);
+        else
+            passThrough(input, output);
         busy.store(false, std::memory_order_release);
     }
+    if (state == kAsked || state == kSettleAsked)
+    {
+        const auto ending =
+            state == kAsked ? SoundingState::Ending::kEverything : SoundingState::Ending::kControllers;
+        tally.lost.fetch_add(sounding.close(output, frames > 0 ? frames - 1 : 0, ending),
+                             std::memory_order_relaxed);
+        closing.store(state == kAsked ? kClosed : kOpen, std::memory_order_release);
+    }
     tally.allocations.fetch_add(counter.count(), std::memory_order_relaxed);
+}
+
+bool LiveEngine::write(MidiOutput& output, uint32_t frame, const uint8_t* bytes, size_t size) noexcept
+{
+    if (!output.write(frame, bytes, size))
+    {
+        tally.lost.fetch_add(1, std::memory_order_relaxed);
+        return false;
+    }
+    sounding.sent(bytes, size);
+    return true;
 }
 
 void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t frames,
@@ -55,6 +92,7 @@ void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t fr
             for (ParameterEdit edit; edits.pop(edit);)
                 if (block.inputParameterChanges().addPoint(edit.id, 0, edit.value) != Steinberg::kResultOk)
                     tally.lost.fetch_add(1, std::memory_order_relaxed);
+        held.clear();
         for (; next < events; ++next)
         {
             uint32_t frame = 0;
@@ -64,12 +102,34 @@ void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t fr
                 continue;
             if (frame >= start + static_cast<uint32_t>(n))
                 break;
+            sounding.heard(bytes, size);
             const auto message = lissor::parseMidiBytes(bytes, size);
-            if (!message ||
-                !lissor::deliverMessage(*message, static_cast<int32>(frame - start), mapping, block))
-                tally.unplayable.fetch_add(1, std::memory_order_relaxed);
+            if (message &&
+                lissor::deliverMessage(*message, static_cast<int32>(frame - start), mapping, block))
+                continue;
+            // A MIDI tool passes on what it does not process.
+            tally.unplayable.fetch_add(1, std::memory_order_relaxed);
+            if (held.size() < held.capacity())
+                held.push_back(next);
+            else
+                tally.lost.fetch_add(1, std::memory_order_relaxed);
         }
         plugin.process(block);
+        size_t nextHeld = 0;
+        // The held input events up to a frame, before the plug-in's output at that frame.
+        const auto passHeldUpTo = [&](uint32_t until)
+        {
+            for (; nextHeld < held.size(); ++nextHeld)
+            {
+                uint32_t frame = 0;
+                const uint8_t* bytes = nullptr;
+                size_t size = 0;
+                input.event(held[nextHeld], frame, bytes, size);
+                if (frame > until)
+                    return;
+                write(output, frame, bytes, size);
+            }
+        };
         for (const Steinberg::Vst::Event& e : block.outputEvents().all())
         {
             const int32 offset = std::clamp<int32>(e.sampleOffset, 0, n - 1);
@@ -79,9 +139,10 @@ void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t fr
                 continue;
             uint8_t bytes[3];
             const size_t size = lissor::encodeMidiBytes(*message, bytes);
-            if (!output.write(start + static_cast<uint32_t>(offset), bytes, size))
-                tally.lost.fetch_add(1, std::memory_order_relaxed);
+            passHeldUpTo(start + static_cast<uint32_t>(offset));
+            write(output, start + static_cast<uint32_t>(offset), bytes, size);
         }
+        passHeldUpTo(UINT32_MAX);
         position += n;
     }
 }
@@ -94,20 +155,46 @@ void LiveEngine::passThrough(const MidiInput& input, MidiOutput& output) noexcep
         uint32_t frame = 0;
         const uint8_t* bytes = nullptr;
         size_t size = 0;
-        if (input.event(i, frame, bytes, size) && !output.write(frame, bytes, size))
-            tally.lost.fetch_add(1, std::memory_order_relaxed);
+        if (!input.event(i, frame, bytes, size))
+            continue;
+        sounding.heard(bytes, size);
+        write(output, frame, bytes, size);
     }
 }
 
 Steinberg::tresult LiveEngine::changeSampleRate(double sampleRate)
 {
+    awaitPeriod(kSettleAsked, kOpen, std::chrono::milliseconds(500));
     while (busy.exchange(true, std::memory_order_acquire))
         std::this_thread::yield();
     const Steinberg::tresult result = plugin.restart(sampleRate);
+    processing = result == Steinberg::kResultOk;
     rate.store(sampleRate);
     block.setSampleRate(sampleRate);
     busy.store(false, std::memory_order_release);
     return result;
+}
+
+bool LiveEngine::finish(std::chrono::milliseconds timeout)
+{
+    return awaitPeriod(kAsked, kClosed, timeout);
+}
+
+// Asks the callback for a period of closing events and waits until it ran; a closing asked already stands.
+bool LiveEngine::awaitPeriod(Closing asked, Closing until, std::chrono::milliseconds timeout)
+{
+    int open = kOpen;
+    if (!closing.compare_exchange_strong(open, asked, std::memory_order_acq_rel) && open != asked)
+        return open == until;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (closing.load(std::memory_order_acquire) != until && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (closing.load(std::memory_order_acquire) == until)
+        return true;
+    // No period ran (the server stopped calling): take the request back unless the callback took it now.
+    int pending = asked;
+    closing.compare_exchange_strong(pending, kOpen, std::memory_order_acq_rel);
+    return pending != asked && closing.load(std::memory_order_acquire) == until;
 }
 
 } // namespace kiv::live

@@ -1,6 +1,8 @@
 // The lissor command line with preset files: render with a preset, with --set and with the named options
-// alike, preset show and save, and one clear line and a failing status for each refusal.
+// alike, preset show and save, one clear line and a failing status for each refusal, MIDI files it cannot
+// take, and the demo's bytes.
 #include "demo_midi/demo_sequence.h"
+#include "hosting/preset_file.h"
 #include "lissor/smf_file.h"
 #include "scratch_folder.h"
 
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -34,12 +38,20 @@ protected:
     static void TearDownTestSuite() { delete folder; }
 
     static std::string path(const std::string& name) { return (folder->path() / name).string(); }
+    static std::string bytes(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
-    static Outcome lissor(const std::string& arguments)
+    // The shell's prefix runs before the program (a limit, a trap); the program never waits past 60 s.
+    // `bundle`: the command takes the bundle (-b), as all but plot and summary do.
+    static Outcome lissor(const std::string& arguments, const std::string& prefix = "", bool bundle = true)
     {
         // Under the sanitizers the leak checker would add its list of allowed leaks to the output.
-        const std::string command = std::string("LSAN_OPTIONS=print_suppressions=0 '") + KIV_LISSOR + "' " +
-                                    arguments + " -b '" + KIV_MODULE_PATH + "' 2>&1";
+        const std::string command = prefix + " LSAN_OPTIONS=print_suppressions=0 timeout 60 '" + KIV_LISSOR +
+                                    "' " + arguments +
+                                    (bundle ? std::string(" -b '") + KIV_MODULE_PATH + "'" : "") + " 2>&1";
         Outcome run{-1, {}};
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)
@@ -57,8 +69,16 @@ protected:
     {
         const Outcome run = lissor("render '" + path("demo.mid") + "' -o '" + path(name) + "' " + options);
         EXPECT_EQ(0, run.status) << run.output;
-        std::ifstream in(path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return bytes(path(name));
+    }
+
+    // Each outcome is a refusal: status 1, one line from lissor holding the reason.
+    static void expectRefusal(const Outcome& run, const std::string& reason)
+    {
+        EXPECT_EQ(1, run.status) << run.output;
+        EXPECT_EQ(0u, run.output.rfind("lissor: ", 0)) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(reason)) << run.output;
+        EXPECT_EQ(1, std::count(run.output.begin(), run.output.end(), '\n')) << run.output;
     }
 
     static kiv::test::ScratchFolder* folder;
@@ -116,10 +136,138 @@ TEST_F(LissorCliTest, EachRefusalIsOneClearLineAndAFailingStatus)
     for (const auto& r : refusals)
     {
         SCOPED_TRACE(r.arguments);
-        const Outcome run = lissor(r.arguments);
+        expectRefusal(lissor(r.arguments), r.reason);
+    }
+}
+
+// A command line the parser refuses ends as every other refusal does: one line and status 1.
+TEST_F(LissorCliTest, EveryUsageErrorExitsWithStatusOne)
+{
+    const struct
+    {
+        std::string arguments, reason;
+    } usage[] = {
+        {"", "A subcommand is required"},
+        {"bogus", "A subcommand is required"},
+        {"render", "input is required"},
+        {"render /no/such.mid", "File does not exist"},
+        {"render '" + path("demo.mid") + "' --block-size 0", "--block-size"},
+        {"render '" + path("demo.mid") + "' --no-such-option", "--no-such-option"},
+        {"preset", "A subcommand is required"},
+        {"preset show", "file is required"},
+        {"live --tempo 0", "--tempo"},
+        {"list --all --bogus", "--bogus"},
+    };
+    for (const auto& u : usage)
+    {
+        SCOPED_TRACE(u.arguments);
+        expectRefusal(lissor(u.arguments), u.reason);
+    }
+}
+
+// Only regular files of a preset's size are read: a device, a FIFO or a huge file is refused at once.
+TEST_F(LissorCliTest, APresetPathIsReadOnlyWhenItIsARegularFileOfAPresetsSize)
+{
+    const std::string fifo = path("preset.fifo");
+    ASSERT_EQ(0, std::system(("mkfifo '" + fifo + "'").c_str()));
+    const std::string huge = path("huge.vstpreset");
+    std::ofstream(huge, std::ios::binary).close();
+    std::filesystem::resize_file(huge, 64u << 20);
+    const struct
+    {
+        std::string arguments, reason;
+    } refusals[] = {
+        {"preset show /dev/zero", "/dev/zero: not a regular file"},
+        {"preset show '" + fifo + "'", "preset.fifo: not a regular file"},
+        {"render '" + path("demo.mid") + "' --preset '" + fifo + "'", "preset.fifo: not a regular file"},
+        {"preset save '" + path("y.vstpreset") + "' --from '" + fifo + "'",
+         "preset.fifo: not a regular file"},
+        {"live --preset '" + fifo + "'", "preset.fifo: not a regular file"},
+        {"preset show '" + huge + "'", "huge.vstpreset: 67108864 bytes, too large for a preset"},
+    };
+    for (const auto& r : refusals)
+    {
+        SCOPED_TRACE(r.arguments);
+        expectRefusal(lissor(r.arguments), r.reason);
+    }
+}
+
+// A write that fails part-way (the disk full, as a file-size limit makes it) leaves the preset it was to
+// replace as it was, and no temporary file beside it.
+TEST_F(LissorCliTest, AFailedWriteLeavesThePresetItWasToReplaceWhole)
+{
+    const std::string file = path("full") + "/stage.vstpreset";
+    std::filesystem::create_directories(path("full"));
+    ASSERT_EQ(0, lissor("preset save '" + file + "'").status);
+    kiv::host::Preset preset = kiv::host::readPresetFile(file);
+    const std::string description = "<MetaInfo>" + std::string(3000, 'x') + "</MetaInfo>";
+    preset.metaInfo.emplace(description.begin(), description.end());
+    kiv::host::writePresetFile(file, preset);
+    const std::string before = bytes(file);
+    ASSERT_GT(before.size(), 3000u);
+
+    // dash counts the limit in blocks of 512 bytes; the signal ignored, the write fails as on a full disk.
+    expectRefusal(lissor("preset save '" + file + "' --from '" + file + "' --set 'Target CC=5'",
+                         "trap '' XFSZ; ulimit -f 2;"),
+                  "stage.vstpreset: cannot be written");
+    EXPECT_EQ(before, bytes(file));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(path("full")),
+                               std::filesystem::directory_iterator()));
+
+    // Without the limit the same command replaces it, the description kept.
+    ASSERT_EQ(0, lissor("preset save '" + file + "' --from '" + file + "' --set 'Target CC=5'").status);
+    const kiv::host::Preset saved = kiv::host::readPresetFile(file);
+    EXPECT_EQ(preset.metaInfo, saved.metaInfo);
+    EXPECT_NE(preset.componentState, saved.componentState);
+}
+
+TEST_F(LissorCliTest, TheDemoIsWrittenAndRenderedAsBeforeByteForByte)
+{
+    // The references were written by the MIDI file library used before; a render also draws no progress
+    // bar where stderr is no terminal.
+    EXPECT_EQ(bytes(path("demo.mid")), bytes(KIV_SMF_FIXTURES "/cc_lissor_demo.mid"));
+    const Outcome run = lissor("render '" + path("demo.mid") + "' -o '" + path("demo.lissor.mid") + "'");
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ(run.output.find('\r'), std::string::npos) << run.output;
+    EXPECT_EQ(bytes(path("demo.lissor.mid")), bytes(KIV_LISSOR_REFERENCE "/cc_lissor_demo.lissor.mid"));
+}
+
+TEST_F(LissorCliTest, AMidiFileItCannotTakeIsOneLineWithItsOffsetForEveryCommand)
+{
+    std::ofstream(path("notes.txt"), std::ios::binary) << "these are no notes\n";
+    // The demo with one CC's delta time made 0x0FFFFFFF ticks long: 62 hours at 120 BPM.
+    std::string far = bytes(path("demo.mid"));
+    const size_t cc = far.find("\x78\xB2\x01", 0x40);
+    ASSERT_NE(cc, std::string::npos);
+    far.replace(cc, 1, "\xFF\xFF\xFF\x7F");
+    far[21] = static_cast<char>(far[21] + 3); // the track's length grows by the three bytes
+    std::ofstream(path("far.mid"), std::ios::binary) << far;
+
+    const std::string crash = KIV_SMF_FIXTURES "/portsmf_crash.mid";
+    const std::string demo = path("demo.mid");
+    const struct
+    {
+        std::string arguments, line;
+    } refusals[] = {
+        {"render '" + path("notes.txt") + "'",
+         path("notes.txt") + ": byte 0: not a Standard MIDI File (it does not start with \"MThd\")"},
+        {"render '" + crash + "' -o '" + path("x.mid") + "'",
+         crash + ": byte 30: a meta event of type 0x51 with 0 bytes, where it has 3"},
+        {"summary '" + crash + "' '" + demo + "'", crash + ": byte 30: a meta event"},
+        {"plot '" + demo + "' '" + crash + "' -o '" + path("x.png") + "'", crash + ": byte 30: a meta event"},
+        {"render '" + path("far.mid") + "' -o '" + path("x.mid") + "'",
+         path("far.mid") +
+             ": byte 69: an event at 223698.1125 s (62:08:18), past the 86400 s (24:00:00) a render may last "
+             "(--max-length)"},
+        {"render '" + demo + "' -o '" + path("x.mid") + "' --max-length 30",
+         demo + ": byte 1251: an event at 30.4 s (0:30), past the 30 s (0:30)"},
+    };
+    for (const auto& r : refusals)
+    {
+        SCOPED_TRACE(r.arguments);
+        const Outcome run = lissor(r.arguments, "", r.arguments.rfind("render", 0) == 0);
         EXPECT_EQ(1, run.status);
-        EXPECT_EQ(0u, run.output.rfind("lissor: ", 0)) << run.output;
-        EXPECT_NE(std::string::npos, run.output.find(r.reason)) << run.output;
+        EXPECT_EQ(0u, run.output.rfind("lissor: " + r.line, 0)) << run.output;
         EXPECT_EQ(1, std::count(run.output.begin(), run.output.end(), '\n')) << run.output;
     }
 }

@@ -1,5 +1,6 @@
-// MIDI files through portsmf: what is written is read back, at the file's tempi.
+// MIDI files as sequences: what is written is read back, at the file's tempi.
 #include "lissor/smf_file.h"
+#include "smf/smf_file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -73,11 +75,39 @@ TEST_F(SmfFileTest, EveryKindSurvivesARoundTripAtItsTime)
     }
 }
 
+TEST_F(SmfFileTest, TempoChangesAndNoteEndsSitWhereTheFilesBeforeHadThem)
+{
+    // 120 BPM, then 60 from beat 2 (1 s); a note from 0 to 1 s, CC 7 at 0 and at 1 s.
+    MidiSequence s;
+    s.tempi = {{0.0, 0.0, 120.0}, {1.0, 2.0, 60.0}};
+    s.messages = {{0.0, -1, MidiKind::NoteOn, 0, 60, 100},
+                  {0.0, -1, MidiKind::ControlChange, 0, 7, 1},
+                  {1.0, -1, MidiKind::NoteOff, 0, 60, 0},
+                  {1.0, -1, MidiKind::ControlChange, 0, 7, 2}};
+    const fs::path file = track("order.mid");
+    writeSmf(file.string(), s);
+    const kiv::smf::File written = kiv::smf::readSmfFile(file, "order.mid");
+    ASSERT_EQ(written.tracks.size(), 1u);
+    std::ostringstream order;
+    for (const kiv::smf::Event& e : written.tracks[0].events)
+    {
+        order << e.tick << (e.kind == kiv::smf::EventKind::Meta ? " meta " : " ") << int{e.status};
+        if (e.kind == kiv::smf::EventKind::Channel)
+            order << "/" << int{e.data[1]};
+        order << "\n";
+    }
+    // The first tempo after the first message of its tick; the later one before the message at its tick,
+    // after the note end due there; a note end as a note on of velocity 0.
+    EXPECT_EQ(order.str(),
+              "0 144/100\n0 meta 81\n0 176/1\n1200 144/0\n1200 meta 81\n1200 176/2\n1200 meta 47\n");
+}
+
 TEST_F(SmfFileTest, AFileWithoutTempoPlaysAt120Bpm)
 {
-    // Format 0, 480 ticks per quarter, one track: CC 11 = 100 on channel 1 at tick 480, end of track.
+    // Format 0, 480 ticks per quarter, one track of 9 bytes: CC 11 = 100 on channel 1 at tick 480, end of
+    // track.
     const unsigned char bytes[] = {'M',  'T',  'h',  'd', 0,   0,    0,    6,    0,   0, 0,
-                                   1,    0x01, 0xE0, 'M', 'T', 'r',  'k',  0,    0,   0, 8,
+                                   1,    0x01, 0xE0, 'M', 'T', 'r',  'k',  0,    0,   0, 9,
                                    0x83, 0x60, 0xB0, 11,  100, 0x00, 0xFF, 0x2F, 0x00};
     fs::path file = track("no_tempo.mid");
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
@@ -85,6 +115,40 @@ TEST_F(SmfFileTest, AFileWithoutTempoPlaysAt120Bpm)
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_NEAR(s.messages[0].seconds, 0.5, 1e-6);
     EXPECT_NEAR(s.tempoAt(0.0), 120.0, 1e-6);
+}
+
+TEST_F(SmfFileTest, AnEventBeyondTheRenderCapIsRefusedAtItsOffset)
+{
+    // CC 11 at 2 s (tick 1920 at 120 BPM), end of track at 3 s.
+    const unsigned char bytes[] = {'M',  'T',  'h',  'd', 0,   0,    0,    6,    0,    0,   0,
+                                   1,    0x01, 0xE0, 'M', 'T', 'r',  'k',  0,    0,    0,   10,
+                                   0x8F, 0x00, 0xB0, 11,  100, 0x87, 0x40, 0xFF, 0x2F, 0x00};
+    fs::path file = track("long.mid");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    EXPECT_EQ(readSmf(file.string(), 3.0).messages.size(), 1u);
+    const struct
+    {
+        double cap;
+        std::string message;
+    } refusals[] = {
+        {1.0, file.string() +
+                  ": byte 22: an event at 2 s (0:02), past the 1 s (0:01) a render may last (--max-length)"},
+        {2.5,
+         file.string() +
+             ": byte 27: an event at 3 s (0:03), past the 2.5 s (0:02) a render may last (--max-length)"},
+    };
+    for (const auto& r : refusals)
+    {
+        try
+        {
+            readSmf(file.string(), r.cap);
+            ADD_FAILURE() << r.cap;
+        }
+        catch (const std::runtime_error& e)
+        {
+            EXPECT_EQ(e.what(), r.message);
+        }
+    }
 }
 
 TEST_F(SmfFileTest, MissingOrBrokenFilesAreRefused)

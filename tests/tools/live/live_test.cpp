@@ -6,7 +6,10 @@
 #include "hosting/midi_bytes.h"
 #include "hosting/plugin_instance.h"
 #include "hosting/plugin_module.h"
+#include "hosting/preset_file.h"
 #include "lissor/offline_render.h"
+#include "live/editor_window.h"
+#include "live/jack_host.h"
 #include "x11host/synthetic_input.h"
 #include "x11host/window_capture.h"
 
@@ -16,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -268,17 +272,87 @@ TEST_F(LiveRun, TakesAPresetAndSettingsFirstAndSavesTheStateAtTheEnd)
     std::filesystem::remove_all(folder);
 }
 
+// Stopping in the middle of a ramp with a note and the sustain pedal held: the last period before the
+// client stops ends the note and the pedal and takes the ramp to the value it was heading for.
+TEST_F(LiveRun, StoppingEndsHeldNotesAndTheSustainAndFinishesARamp)
+{
+    auto live = startLive();
+    sender.play(asPortEvents({at(0, MidiKind::NoteOn, 0, 60, 100), at(0, MidiKind::ControlChange, 0, 64, 127),
+                              at(0, MidiKind::ControlChange, 0, 11, 100)}));
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (recorder.count() < 20 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    live->signal(SIGINT);
+    EXPECT_EQ(live->waitForExit(), 0) << live->err();
+
+    const auto output = asMessages(recorder.events());
+    const auto last = [&](MidiKind kind, int data1) -> const MidiMessage*
+    {
+        const auto found = std::find_if(output.rbegin(), output.rend(),
+                                        [&](const MidiMessage& m)
+                                        { return m.kind == kind && m.channel == 0 && m.data1 == data1; });
+        return found != output.rend() ? &*found : nullptr;
+    };
+    const MidiMessage* ramp = last(MidiKind::ControlChange, 11);
+    ASSERT_NE(ramp, nullptr);
+    EXPECT_EQ(ramp->data2, 100) << "the ramp's target";
+    EXPECT_NE(last(MidiKind::NoteOff, 60), nullptr) << "the held note ended";
+    const MidiMessage* sustain = last(MidiKind::ControlChange, 64);
+    ASSERT_NE(sustain, nullptr);
+    EXPECT_EQ(sustain->data2, 0) << "the pedal let go";
+}
+
+// Closing the terminal (SIGHUP) stops it as Ctrl-C does: status 0, the state saved.
+TEST_F(LiveRun, HangingUpStopsCleanlyAndSavesThePreset)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lissor-live-hup-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string saved = (folder / "saved.vstpreset").string();
+    auto live = startLive({"--save-preset", saved});
+    live->signal(SIGHUP);
+    EXPECT_EQ(live->waitForExit(), 0) << live->err();
+    EXPECT_TRUE(std::filesystem::is_regular_file(saved));
+    std::filesystem::remove_all(folder);
+}
+
+// Saving over the preset it started from keeps the preset's description (its name, its comment).
+TEST_F(LiveRun, SavingOverTheInputPresetKeepsItsDescription)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lissor-live-info-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "stage.vstpreset").string();
+    LiveProcess save({KIV_LISSOR, "preset", "save", file, "--bundle", KIV_MODULE_PATH});
+    ASSERT_EQ(save.waitForExit(), 0) << save.err();
+    kiv::host::Preset preset = kiv::host::readPresetFile(file);
+    const std::string info = "<?xml version=\"1.0\" encoding=\"utf-8\"?><MetaInfo><Attr id=\"PlugInName\" "
+                             "value=\"B\xC3\xBChne \xE2\x80\x93 stage\" type=\"string\"/></MetaInfo>";
+    preset.metaInfo.emplace(info.begin(), info.end());
+    kiv::host::writePresetFile(file, preset);
+
+    auto live = startLive({"--preset", file, "--set", "Target CC=7", "--save-preset", file});
+    live->signal(SIGINT);
+    EXPECT_EQ(live->waitForExit(), 0) << live->err();
+    const kiv::host::Preset saved = kiv::host::readPresetFile(file);
+    EXPECT_EQ(saved.metaInfo, preset.metaInfo);
+    EXPECT_NE(saved.componentState, preset.componentState) << "the setting was saved";
+    std::filesystem::remove_all(folder);
+}
+
+xcb_atom_t internAtom(xcb_connection_t* conn, const char* name)
+{
+    auto* answer = xcb_intern_atom_reply(
+        conn, xcb_intern_atom(conn, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t id = answer != nullptr ? answer->atom : 0;
+    std::free(answer);
+    return id;
+}
+
 // Asks the window to close, as a window manager does for its close button.
 void askToClose(xcb_connection_t* conn, xcb_window_t window)
 {
-    const auto atom = [&](const char* name)
-    {
-        auto* answer = xcb_intern_atom_reply(
-            conn, xcb_intern_atom(conn, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t id = answer != nullptr ? answer->atom : 0;
-        std::free(answer);
-        return id;
-    };
+    const auto atom = [&](const char* name) { return internAtom(conn, name); };
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -361,6 +435,65 @@ TEST_F(LiveRun, EditorWindowsKnobChangesTheNextRampItsScaleMenuResizesItAndClosi
 
     askToClose(conn, window);
     EXPECT_EQ(live->waitForExit(), 0) << live->err();
+    xcb_disconnect(conn);
+}
+
+// An exception between starting and stopping the client leaves the scope with the client stopped before
+// the engine and the plug-in go, so that the callback never runs on them after.
+TEST(LiveJackHost, AnExceptionWhileRunningStopsTheClientBeforeTheEngineGoes)
+{
+    kiv::live::JackHost jack("lissor-test-guard");
+    ASSERT_TRUE(jack.ok()) << jack.error();
+    kiv::host::PluginModule module(KIV_MODULE_PATH);
+    kiv::host::InstanceSetup setup;
+    setup.sampleRate = jack.sampleRate();
+    setup.maxSamplesPerBlock = kiv::live::LiveEngine::kMaxBlock;
+    kiv::host::PluginInstance plugin(module.factory(), setup);
+    ASSERT_TRUE(plugin.ok()) << plugin.error();
+    int64_t periods = 0;
+    try
+    {
+        kiv::live::EditQueue edits;
+        kiv::live::LiveEngine engine(plugin, edits, setup.sampleRate);
+        const kiv::live::JackHost::StopOnExit stopsFirst(jack);
+        ASSERT_TRUE(jack.start(engine, 120.0)) << jack.error();
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (engine.counts().periods.load() < 3 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        periods = engine.counts().periods.load();
+        throw std::runtime_error("midway");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_GE(periods, 3);
+    EXPECT_FALSE(jack.ok()) << "the client still runs";
+}
+
+// The window's title is the client's name, as UTF-8 for window managers that read _NET_WM_NAME.
+TEST(EditorWindowTitle, IsTheNameInUtf8)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display";
+    kiv::host::PluginModule module(KIV_MODULE_PATH);
+    kiv::host::PluginInstance plugin(module.factory());
+    ASSERT_TRUE(plugin.ok()) << plugin.error();
+    const std::string title = "B\xC3\xBChne \xE2\x80\x93 Lissor";
+    kiv::live::EditorWindow window(plugin.controller(), title);
+    ASSERT_TRUE(window.ok()) << window.error();
+
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(conn), 0);
+    const auto atom = [&](const char* name) { return internAtom(conn, name); };
+    auto* reply = xcb_get_property_reply(
+        conn,
+        xcb_get_property(conn, 0, window.window(), atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr);
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->type, atom("UTF8_STRING"));
+    const auto* text = static_cast<const char*>(xcb_get_property_value(reply));
+    EXPECT_EQ(std::string(text, static_cast<size_t>(xcb_get_property_value_length(reply))), title);
+    std::free(reply);
     xcb_disconnect(conn);
 }
 

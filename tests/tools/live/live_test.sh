@@ -69,8 +69,14 @@ refusals)
   start_server
   check "unknown port" 1 'no JACK MIDI port "nobody:out"' "$lissor" live --bundle "$library" --connect-in nobody:out
   check "missing bundle" 1 "no plug-in at /no/such.vst3" "$lissor" live --bundle /no/such.vst3
-  check "bad option" any "--no-such-option" "$lissor" live --no-such-option
-  check "bad tempo" any "tempo" "$lissor" live --bundle "$library" --tempo 0
+  check "bad option" 1 "--no-such-option" "$lissor" live --no-such-option
+  check "bad tempo" 1 "tempo" "$lissor" live --bundle "$library" --tempo 0
+  long_name=$(printf 'x%.0s' $(seq 64))
+  check "name too long" 1 "the JACK client name is 64 bytes long; JACK takes at most" \
+    "$lissor" live --bundle "$library" --name "$long_name"
+  check "preset to an unwritable place" 1 "/no/such/folder/x.vstpreset: cannot be written" \
+    "$lissor" live --bundle "$library" --save-preset /no/such/folder/x.vstpreset
+  check "preset over a folder" 1 "cannot be written" "$lissor" live --bundle "$library" --save-preset "$scratch"
   "$lissor" live --list-ports >"$scratch/ports.txt" 2>&1 && passed=$((passed + 1)) || failed=$((failed + 1))
   echo "$passed passed, $failed failed"
   [ "$failed" -eq 0 ]

@@ -6,7 +6,7 @@
 #include "editor_session.h"
 #include "hosting/module_library.h"
 #include "hosting/plugin_instance.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"

@@ -3,7 +3,7 @@
 // class) holds. Built under ThreadSanitizer too (the tsan preset), which checks every access of it.
 #include "editor_session.h"
 #include "hosting/module_library.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include <gtest/gtest.h>
 

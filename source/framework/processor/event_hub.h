@@ -148,7 +148,7 @@ private:
     double blockValues[ParamRegistry::kCapacity] = {};
     int32_t blockOffsets[ParamRegistry::kCapacity] = {};
     double triggerMemory[ParamRegistry::kCapacity] = {};
-    MidiEvent sortScratch[MidiQueue::kCapacity]; // shared by both queues' sorts
+    uint64_t sortScratch[MidiQueue::kCapacity]; // shared by both queues' sorts
 };
 
 } // namespace kiv

@@ -44,20 +44,27 @@ void EventHub::pushLimitedOutputEvent(const MidiEvent& e)
 
 void EventHub::readHostEvents(IEventList& events, int32_t n)
 {
-    for (int32_t i = 0; i < n; ++i)
+    const int32_t last = std::max(0, blockSampleCount - 1);
+    // Converts the i-th event into the slot; false for one to leave out.
+    const auto convert = [&](MidiEvent& slot, int32_t i)
     {
         Event e{};
-        if (events.getEvent(i, e) != kResultOk)
-            continue;
-        if (e.type == Event::kLegacyMIDICCOutEvent)
-            continue;
-        MidiEvent converted;
-        if (!convertHostEvent(e, converted) || converted.channel > 15)
-            continue;
+        if (events.getEvent(i, e) != kResultOk || e.type == Event::kLegacyMIDICCOutEvent)
+            return false;
+        if (!convertHostEvent(e, slot) || slot.channel > 15)
+            return false;
         // Offsets outside the block would reach the product as positions it cannot have.
-        converted.sampleOffset = clampOffset(converted.sampleOffset);
-        input.admit(converted, MidiOrigin::Event);
+        slot.sampleOffset = std::clamp(slot.sampleOffset, 0, last);
+        return true;
+    };
+    if (input.hasFreeRoomFor(n))
+    {
+        input.appendEach(n, MidiOrigin::Event, convert);
+        return;
     }
+    for (int32_t i = 0; i < n; ++i)
+        if (MidiEvent converted; convert(converted, i))
+            input.admit(converted, MidiOrigin::Event);
 }
 
 void EventHub::prepareParamState(const ParamRegistry& registry)
@@ -124,10 +131,37 @@ template <class F> void forEachPoint(IParamValueQueue& queue, int32_t& budget, F
 
 void EventHub::readHiddenPoints(IParamValueQueue& queue, const CcMapRow& row, int32_t& budget)
 {
+    const int32_t taken = std::min(std::max<int32_t>(0, queue.getPointCount()), budget);
+    budget -= taken;
     const HiddenPointDecoder decoder(row);
-    forEachPoint(queue, budget,
-                 [&](int32_t offset, double v)
-                 { input.admit(decoder.decode(clampOffset(offset), v), MidiOrigin::Parameter); });
+    const int32_t last = std::max(0, blockSampleCount - 1);
+    // Decoded points are controllers, pressure and bends: only all sound off and all notes off may use the
+    // places kept for note ends, so a queue that fits in the free room is decoded straight into its places.
+    if (input.hasFreeRoomFor(taken))
+    {
+        input.appendEach(taken, MidiOrigin::Parameter,
+                         [&](MidiEvent& slot, int32_t j)
+                         {
+                             int32 offset = 0;
+                             ParamValue v = 0.0;
+                             if (queue.getPoint(j, offset, v) != kResultOk)
+                                 return false;
+                             decoder.decodeInto(slot, std::clamp(offset, 0, last), v);
+                             return true;
+                         });
+        return;
+    }
+    for (int32_t j = 0; j < taken; ++j)
+    {
+        int32 offset = 0;
+        ParamValue v = 0.0;
+        if (queue.getPoint(j, offset, v) == kResultOk)
+        {
+            MidiEvent e;
+            decoder.decodeInto(e, std::clamp(offset, 0, last), v);
+            input.admit(e, MidiOrigin::Parameter);
+        }
+    }
 }
 
 void EventHub::readProductPoints(IParamValueQueue& queue, int32_t index, const ParamRegistry& registry,

@@ -4,6 +4,7 @@
 #include "framework/processor/midi_event.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace kiv
 {
@@ -25,21 +26,51 @@ public:
     static constexpr int32_t kReservedForNoteEnds = 32;
 
     // Admits the event under the admission rule, stamping its arrival and origin; false when refused.
-    // Notes where a new ascending run starts, so that an ordered queue needs no look at all when sorted.
     bool admit(const MidiEvent& event, MidiOrigin origin)
     {
         if (count >= kCapacity - kReservedForNoteEnds && !admitsWhenNearlyFull(event))
             return false;
-        MidiEvent& slot = events[count];
-        slot = event;
-        slot.arrival = static_cast<uint16_t>(count);
-        slot.origin = origin;
-        const uint64_t key = midiOrderKey(event.sampleOffset, origin, count);
-        if (key < lastKey)
-            runStarts[runCount++] = static_cast<uint16_t>(count);
-        lastKey = key;
-        order[count++] = key;
+        append(event, origin);
         return true;
+    }
+    // True when n more events fit without the places kept for note ends, so each needs no check.
+    bool hasFreeRoomFor(int32_t n) const { return n <= kCapacity - kReservedForNoteEnds - count; }
+    // Admits without the check, where hasFreeRoomFor said so.
+    void append(const MidiEvent& event, MidiOrigin origin)
+    {
+        appendEach(1, origin,
+                   [&](MidiEvent& slot, int32_t)
+                   {
+                       std::memcpy(&slot, &event, sizeof slot); // one 16-byte move, not one per field
+                       return true;
+                   });
+    }
+    // Admits up to n events without the check, where hasFreeRoomFor(n) said so: fill(slot, j) writes the
+    // j-th event straight into its place, or answers false to leave it out. Stamps arrival and origin and
+    // notes where a new ascending run starts (the place is written in any case and kept only then), so
+    // that an ordered queue needs no look when sorted. The counters stay in registers meanwhile.
+    template <class Fill> void appendEach(int32_t n, MidiOrigin origin, Fill&& fill)
+    {
+        int32_t place = count;
+        int32_t runs = runCount;
+        uint64_t last = lastKey;
+        for (int32_t j = 0; j < n; ++j)
+        {
+            MidiEvent& slot = events[place];
+            if (!fill(slot, j))
+                continue;
+            slot.arrival = static_cast<uint16_t>(place);
+            slot.origin = origin;
+            const uint64_t key = midiOrderKey(slot.sampleOffset, origin, place);
+            runStarts[runs] = static_cast<uint16_t>(place);
+            runs += key < last ? 1 : 0;
+            last = key;
+            order[place] = key;
+            ++place;
+        }
+        count = place;
+        runCount = runs;
+        lastKey = last;
     }
     void clear()
     {

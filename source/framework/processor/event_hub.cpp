@@ -23,16 +23,15 @@ int32_t EventHub::clampOffset(int32_t offset) const
     return std::clamp(offset, 0, std::max(0, blockSampleCount - 1));
 }
 
-bool EventHub::nextEventAfterChanges(MidiEvent& out)
+const MidiEvent* EventHub::nextAfterChanges()
 {
     if (inputReadPosition < input.size())
     {
         deliverChangesUpTo(input[inputReadPosition].sampleOffset);
-        out = input[inputReadPosition++];
-        return true;
+        return &input[inputReadPosition++];
     }
     deliverAllChanges();
-    return false;
+    return nullptr;
 }
 
 void EventHub::pushLimitedOutputEvent(const MidiEvent& e)

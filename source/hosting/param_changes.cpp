@@ -33,6 +33,7 @@ ParameterChanges::ParameterChanges(int32 maxQueues, int32 pointsPerQueue)
     queues.reserve(static_cast<size_t>(maxQueues < 0 ? 0 : maxQueues));
     for (int32 i = 0; i < maxQueues; ++i)
         queues.push_back(std::make_unique<ParamValueQueue>(0, pointsPerQueue));
+    usedIds.resize(queues.size());
 }
 
 tresult ParameterChanges::addPoint(ParamID id, int32 sampleOffset, double value)
@@ -52,12 +53,20 @@ void ParameterChanges::clear()
     used = 0;
 }
 
+int32 ParameterChanges::indexOf(ParamID id) const
+{
+    if (lastIndex < used && usedIds[static_cast<size_t>(lastIndex)] == id)
+        return lastIndex;
+    for (int32 i = 0; i < used; ++i)
+        if (usedIds[static_cast<size_t>(i)] == id)
+            return i;
+    return -1;
+}
+
 ParamValueQueue* ParameterChanges::find(ParamID id)
 {
-    for (int32 i = 0; i < used; ++i)
-        if (queues[static_cast<size_t>(i)]->getParameterId() == id)
-            return queues[static_cast<size_t>(i)].get();
-    return nullptr;
+    const int32 i = indexOf(id);
+    return i >= 0 ? queues[static_cast<size_t>(i)].get() : nullptr;
 }
 
 std::span<const ParamValueQueue::Point> ParameterChanges::pointsOf(ParamID id)
@@ -70,17 +79,15 @@ std::span<const ParamValueQueue::Point> ParameterChanges::pointsOf(ParamID id)
 Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const ParamID& id,
                                                                                 int32& index)
 {
-    for (int32 i = 0; i < used; ++i)
+    if (const int32 i = indexOf(id); i >= 0)
     {
-        if (queues[static_cast<size_t>(i)]->getParameterId() == id)
-        {
-            index = i;
-            return queues[static_cast<size_t>(i)].get();
-        }
+        index = lastIndex = i;
+        return queues[static_cast<size_t>(i)].get();
     }
     if (used >= static_cast<int32>(queues.size()))
         return nullptr;
-    index = used;
+    index = lastIndex = used;
+    usedIds[static_cast<size_t>(used)] = id;
     auto* queue = queues[static_cast<size_t>(used++)].get();
     queue->clear();
     queue->setParameterId(id);

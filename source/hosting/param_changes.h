@@ -91,8 +91,14 @@ public:
     Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData(const ParamID& id, int32& index) override;
 
 private:
+    // The index of the parameter's queue among the used ones, or -1.
+    int32 indexOf(ParamID id) const;
+
     std::vector<std::unique_ptr<ParamValueQueue>> queues;
+    // The used queues' identifiers side by side, so a search reads one array without a call per queue.
+    std::vector<ParamID> usedIds;
     int32 used = 0;
+    int32 lastIndex = 0; // where the last point went: a host adds a parameter's points in a row
 };
 
 } // namespace kiv::host

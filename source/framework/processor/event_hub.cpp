@@ -134,30 +134,40 @@ void EventHub::readHiddenPoints(IParamValueQueue& queue, const CcMapRow& row, in
     budget -= taken;
     const HiddenPointDecoder decoder(row);
     const int32_t last = std::max(0, blockSampleCount - 1);
-    // Decoded points are controllers, pressure and bends: only all sound off and all notes off may use the
-    // places kept for note ends, so a queue that fits in the free room is decoded straight into its places.
-    if (input.hasFreeRoomFor(taken))
+    // The points are first gathered a chunk at a time, so that the host's call is all the gathering loop
+    // does, then decoded without calls in between (nothing kept in registers has to survive one).
+    constexpr int32_t kChunk = 64;
+    struct RawPoint
     {
-        input.appendEach(taken, MidiOrigin::Parameter,
-                         [&](MidiEvent& slot, int32_t j)
-                         {
-                             int32 offset = 0;
-                             ParamValue v = 0.0;
-                             if (queue.getPoint(j, offset, v) != kResultOk)
-                                 return false;
-                             decoder.decodeInto(slot, std::clamp(offset, 0, last), v);
-                             return true;
-                         });
-        return;
-    }
-    for (int32_t j = 0; j < taken; ++j)
+        int32 offset;
+        ParamValue value;
+    };
+    RawPoint raw[kChunk];
+    for (int32_t first = 0; first < taken; first += kChunk)
     {
-        int32 offset = 0;
-        ParamValue v = 0.0;
-        if (queue.getPoint(j, offset, v) == kResultOk)
+        const int32_t end = std::min(taken, first + kChunk);
+        int32_t n = 0;
+        for (int32_t j = first; j < end; ++j)
+        {
+            raw[n] = RawPoint{0, 0.0};
+            n += queue.getPoint(j, raw[n].offset, raw[n].value) == kResultOk ? 1 : 0;
+        }
+        // Decoded points are controllers, pressure and bends: only all sound off and all notes off may use
+        // the places kept for note ends, so points that fit in the free room go straight into their places.
+        if (input.hasFreeRoomFor(n))
+        {
+            input.appendEach(n, MidiOrigin::Parameter,
+                             [&](MidiEvent& slot, int32_t k)
+                             {
+                                 decoder.decodeInto(slot, std::clamp(raw[k].offset, 0, last), raw[k].value);
+                                 return true;
+                             });
+            continue;
+        }
+        for (int32_t k = 0; k < n; ++k)
         {
             MidiEvent e;
-            decoder.decodeInto(e, std::clamp(offset, 0, last), v);
+            decoder.decodeInto(e, std::clamp(raw[k].offset, 0, last), raw[k].value);
             input.admit(e, MidiOrigin::Parameter);
         }
     }

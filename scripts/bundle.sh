@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The release bundles, with stripped modules: the Linux bundle (from build/release), the Windows bundle (from
-# build/windows), and the two in one qeb_cc_lissor.vst3 with one Resources folder, each in
-# out/bundle/<systems>/ and as an archive in out/; the modules' debug information in the debug-symbols
+# The release bundles, with stripped modules: the Linux bundle (from build/release) with the LV2 bundle beside
+# it, the Windows bundle (from build/windows), and the two VST 3 modules in one qeb_cc_lissor.vst3 with one
+# Resources folder, each in out/bundle/<systems>/ and as an archive in out/; the modules' debug information in the debug-symbols
 # archive. The builds must exist (scripts/test.sh makes both); --test checks that the debug files match the
 # modules and runs both systems' module tests on the two-system bundle.
 #
@@ -11,11 +11,16 @@ cd "$(dirname "$0")/.."
 
 name=qeb_cc_lissor
 linux=build/release/$name.vst3
+lv2=build/release/lv2/$name.lv2
 windows=build/windows/$name.vst3
 out=out
 linux_module=Contents/x86_64-linux/$name.so
 windows_module=Contents/x86_64-win/$name.vst3
 
+if [ ! -f "$lv2/manifest.ttl" ]; then
+  echo "bundle.sh: no $lv2; build it first (bash scripts/test.sh, or the release preset)" >&2
+  exit 1
+fi
 for bundle in "$linux" "$windows"; do
   if [ ! -d "$bundle/Contents/Resources" ]; then
     echo "bundle.sh: no $bundle; build it first (bash scripts/test.sh, or the release and windows presets)" >&2
@@ -76,11 +81,22 @@ cp -R "$linux/Contents/Resources" "$linux/Contents/x86_64-linux" "$windows/Conte
 strip_module objcopy "$linux_module"
 strip_module x86_64-w64-mingw32-objcopy "$windows_module"
 
+# The LV2 bundle beside the Linux VST 3 bundle, its module stripped the same way, its debug file at
+# qeb_cc_lissor.lv2/qeb_cc_lissor.so.debug in the debug-symbols tree.
+cp -R "$lv2" "$out/bundle/linux-x86_64/"
+mkdir -p "$symbols/$name.lv2"
+objcopy --only-keep-debug "$lv2/$name.so" "$symbols/$name.lv2/$name.so.debug"
+chmod 0644 "$symbols/$name.lv2/$name.so.debug"
+objcopy --strip-unneeded --remove-section=.comment --remove-section=.note \
+  --add-gnu-debuglink="$symbols/$name.lv2/$name.so.debug" "$lv2/$name.so" "$out/bundle/linux-x86_64/$name.lv2/$name.so"
+
 # archive <file> <folder holding the bundle folder>: that folder at the archive's top, as it is installed.
 archive() {
   local file="$1" folder="$2"
   rm -f "$file"
-  (cd "$folder" && cmake -E tar cf "$OLDPWD/$file" --format=zip "$name.vst3")
+  local bundles=("$name.vst3")
+  [ -d "$folder/$name.lv2" ] && bundles+=("$name.lv2")
+  (cd "$folder" && cmake -E tar cf "$OLDPWD/$file" --format=zip "${bundles[@]}")
 }
 for systems in linux-x86_64 windows-x64 linux-windows; do
   archive "$out/$name-$version-$systems.zip" "$out/bundle/$systems"
@@ -128,6 +144,20 @@ check_debug_file() {
   esac
 }
 check_debug_file "" "$linux_module"
+# The LV2 module's: its debug link, no debug sections left, and lv2_descriptor's source line.
+lv2_stripped="$out/bundle/linux-x86_64/$name.lv2/$name.so"
+objdump -h "$lv2_stripped" | grep -q '\.gnu_debuglink' || { echo "bundle.sh: $lv2_stripped has no debug link" >&2; exit 1; }
+if objdump -h "$lv2_stripped" | grep -q '\.debug_'; then
+  echo "bundle.sh: $lv2_stripped still holds debug information" >&2
+  exit 1
+fi
+lv2_debug="$symbols/$name.lv2/$name.so.debug"
+line=$(addr2line -e "$lv2_debug" "0x$(nm "$lv2_debug" | awk '$3 == "lv2_descriptor" { print $1 }')")
+case "$line" in
+  */source/lv2/lv2_plugin_entry.cpp:[0-9]*) echo "bundle.sh: $name.lv2: lv2_descriptor is $line" ;;
+  *) echo "bundle.sh: $lv2_debug places lv2_descriptor at '$line'" >&2; exit 1 ;;
+esac
+bash tests/lv2/validate.sh "$out/bundle/linux-x86_64/$name.lv2" >/dev/null
 check_debug_file x86_64-w64-mingw32- "$windows_module"
 
 # The module tests of each build, loading the stripped two-system bundle instead of their own.

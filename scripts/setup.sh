@@ -18,6 +18,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   # lissor live: JACK MIDI, and the JACK server (its dummy backend) for the live tests
   libjack-jackd2-dev jackd2
+  # the LV2 plug-in: its headers, lilv for the test host, the description's validator (lv2_validate needs
+  # sord_validate), and jalv, the LV2 host the tests run it in
+  lv2-dev liblilv-dev lilv-utils sordi jalv
   # a display for the window tests, and xdpyinfo to tell whether the caller has one
   xvfb xauth x11-utils
   # the Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's sources, Wine to run the

@@ -21,11 +21,11 @@ const ParamValueQueue::Point& ParamValueQueue::at(int32 index) const
 
 tresult PLUGIN_API ParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32& index)
 {
-    if (static_cast<int32>(points.size()) >= maxPoints)
-        return Steinberg::kResultFalse;
-    index = static_cast<int32>(points.size());
-    points.push_back({sampleOffset, value});
-    return Steinberg::kResultOk;
+    const auto at = static_cast<int32>(points.size());
+    const tresult result = append(sampleOffset, value);
+    if (result == Steinberg::kResultOk)
+        index = at;
+    return result;
 }
 
 ParameterChanges::ParameterChanges(int32 maxQueues, int32 pointsPerQueue)
@@ -39,11 +39,10 @@ ParameterChanges::ParameterChanges(int32 maxQueues, int32 pointsPerQueue)
 tresult ParameterChanges::addPoint(ParamID id, int32 sampleOffset, double value)
 {
     int32 queueIndex = 0;
-    auto* queue = addParameterData(id, queueIndex);
+    ParamValueQueue* queue = queueFor(id, queueIndex);
     if (queue == nullptr)
         return Steinberg::kResultFalse;
-    int32 pointIndex = 0;
-    return queue->addPoint(sampleOffset, value, pointIndex);
+    return queue->append(sampleOffset, value);
 }
 
 void ParameterChanges::clear()
@@ -76,8 +75,7 @@ std::span<const ParamValueQueue::Point> ParameterChanges::pointsOf(ParamID id)
     return {};
 }
 
-Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const ParamID& id,
-                                                                                int32& index)
+ParamValueQueue* ParameterChanges::queueFor(ParamID id, int32& index)
 {
     if (const int32 i = indexOf(id); i >= 0)
     {
@@ -92,6 +90,12 @@ Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(
     queue->clear();
     queue->setParameterId(id);
     return queue;
+}
+
+Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const ParamID& id,
+                                                                                int32& index)
+{
+    return queueFor(id, index);
 }
 
 } // namespace kiv::host

@@ -53,6 +53,14 @@ public:
     }
     // Appends; kResultFalse when the queue is full.
     tresult PLUGIN_API addPoint(int32 sampleOffset, ParamValue value, int32& index) override;
+    // addPoint without the call through the interface, for the host's own side.
+    tresult append(int32 sampleOffset, ParamValue value)
+    {
+        if (static_cast<int32>(points.size()) >= maxPoints)
+            return Steinberg::kResultFalse;
+        points.push_back({sampleOffset, value});
+        return Steinberg::kResultOk;
+    }
 
 private:
     ParamID paramId;
@@ -93,6 +101,8 @@ public:
 private:
     // The index of the parameter's queue among the used ones, or -1.
     int32 indexOf(ParamID id) const;
+    // The parameter's queue, taken when it has none yet; null when the queues are used up.
+    ParamValueQueue* queueFor(ParamID id, int32& index);
 
     std::vector<std::unique_ptr<ParamValueQueue>> queues;
     // The used queues' identifiers side by side, so a search reads one array without a call per queue.

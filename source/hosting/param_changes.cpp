@@ -36,30 +36,11 @@ ParameterChanges::ParameterChanges(int32 maxQueues, int32 pointsPerQueue)
     usedIds.resize(queues.size());
 }
 
-tresult ParameterChanges::addPoint(ParamID id, int32 sampleOffset, double value)
-{
-    int32 queueIndex = 0;
-    ParamValueQueue* queue = queueFor(id, queueIndex);
-    if (queue == nullptr)
-        return Steinberg::kResultFalse;
-    return queue->append(sampleOffset, value);
-}
-
 void ParameterChanges::clear()
 {
     for (int32 i = 0; i < used; ++i)
         queues[static_cast<size_t>(i)]->clear();
     used = 0;
-}
-
-int32 ParameterChanges::indexOf(ParamID id) const
-{
-    if (lastIndex < used && usedIds[static_cast<size_t>(lastIndex)] == id)
-        return lastIndex;
-    for (int32 i = 0; i < used; ++i)
-        if (usedIds[static_cast<size_t>(i)] == id)
-            return i;
-    return -1;
 }
 
 ParamValueQueue* ParameterChanges::find(ParamID id)
@@ -75,13 +56,8 @@ std::span<const ParamValueQueue::Point> ParameterChanges::pointsOf(ParamID id)
     return {};
 }
 
-ParamValueQueue* ParameterChanges::queueFor(ParamID id, int32& index)
+ParamValueQueue* ParameterChanges::takeQueue(ParamID id, int32& index)
 {
-    if (const int32 i = indexOf(id); i >= 0)
-    {
-        index = lastIndex = i;
-        return queues[static_cast<size_t>(i)].get();
-    }
     if (used >= static_cast<int32>(queues.size()))
         return nullptr;
     index = lastIndex = used;

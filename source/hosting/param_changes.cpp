@@ -21,11 +21,11 @@ const ParamValueQueue::Point& ParamValueQueue::at(int32 index) const
 
 tresult PLUGIN_API ParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32& index)
 {
-    if (static_cast<int32>(points.size()) >= maxPoints)
-        return Steinberg::kResultFalse;
-    index = static_cast<int32>(points.size());
-    points.push_back({sampleOffset, value});
-    return Steinberg::kResultOk;
+    const auto at = static_cast<int32>(points.size());
+    const tresult result = append(sampleOffset, value);
+    if (result == Steinberg::kResultOk)
+        index = at;
+    return result;
 }
 
 ParameterChanges::ParameterChanges(int32 maxQueues, int32 pointsPerQueue)
@@ -33,16 +33,7 @@ ParameterChanges::ParameterChanges(int32 maxQueues, int32 pointsPerQueue)
     queues.reserve(static_cast<size_t>(maxQueues < 0 ? 0 : maxQueues));
     for (int32 i = 0; i < maxQueues; ++i)
         queues.push_back(std::make_unique<ParamValueQueue>(0, pointsPerQueue));
-}
-
-tresult ParameterChanges::addPoint(ParamID id, int32 sampleOffset, double value)
-{
-    int32 queueIndex = 0;
-    auto* queue = addParameterData(id, queueIndex);
-    if (queue == nullptr)
-        return Steinberg::kResultFalse;
-    int32 pointIndex = 0;
-    return queue->addPoint(sampleOffset, value, pointIndex);
+    usedIds.resize(queues.size());
 }
 
 void ParameterChanges::clear()
@@ -54,10 +45,8 @@ void ParameterChanges::clear()
 
 ParamValueQueue* ParameterChanges::find(ParamID id)
 {
-    for (int32 i = 0; i < used; ++i)
-        if (queues[static_cast<size_t>(i)]->getParameterId() == id)
-            return queues[static_cast<size_t>(i)].get();
-    return nullptr;
+    const int32 i = indexOf(id);
+    return i >= 0 ? queues[static_cast<size_t>(i)].get() : nullptr;
 }
 
 std::span<const ParamValueQueue::Point> ParameterChanges::pointsOf(ParamID id)
@@ -67,24 +56,22 @@ std::span<const ParamValueQueue::Point> ParameterChanges::pointsOf(ParamID id)
     return {};
 }
 
-Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const ParamID& id,
-                                                                                int32& index)
+ParamValueQueue* ParameterChanges::takeQueue(ParamID id, int32& index)
 {
-    for (int32 i = 0; i < used; ++i)
-    {
-        if (queues[static_cast<size_t>(i)]->getParameterId() == id)
-        {
-            index = i;
-            return queues[static_cast<size_t>(i)].get();
-        }
-    }
     if (used >= static_cast<int32>(queues.size()))
         return nullptr;
-    index = used;
+    index = lastIndex = used;
+    usedIds[static_cast<size_t>(used)] = id;
     auto* queue = queues[static_cast<size_t>(used++)].get();
     queue->clear();
     queue->setParameterId(id);
     return queue;
+}
+
+Steinberg::Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const ParamID& id,
+                                                                                int32& index)
+{
+    return queueFor(id, index);
 }
 
 } // namespace kiv::host

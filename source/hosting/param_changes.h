@@ -53,6 +53,14 @@ public:
     }
     // Appends; kResultFalse when the queue is full.
     tresult PLUGIN_API addPoint(int32 sampleOffset, ParamValue value, int32& index) override;
+    // addPoint without the call through the interface, for the host's own side.
+    tresult append(int32 sampleOffset, ParamValue value)
+    {
+        if (static_cast<int32>(points.size()) >= maxPoints)
+            return Steinberg::kResultFalse;
+        points.push_back({sampleOffset, value});
+        return Steinberg::kResultOk;
+    }
 
 private:
     ParamID paramId;
@@ -72,7 +80,15 @@ public:
 
     // Adds a point to the parameter's queue (taking a queue for it if needed); kResultFalse when the
     // queues or the queue's points are used up.
-    tresult addPoint(ParamID id, int32 sampleOffset, double value);
+    // Inline, as a host adds every point of a block this way.
+    tresult addPoint(ParamID id, int32 sampleOffset, double value)
+    {
+        int32 queueIndex = 0;
+        ParamValueQueue* queue = queueFor(id, queueIndex);
+        if (queue == nullptr)
+            return Steinberg::kResultFalse;
+        return queue->append(sampleOffset, value);
+    }
     void clear();
 
     int32 queueCapacity() const { return static_cast<int32>(queues.size()); }
@@ -91,8 +107,33 @@ public:
     Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData(const ParamID& id, int32& index) override;
 
 private:
+    // The index of the parameter's queue among the used ones, or -1.
+    int32 indexOf(ParamID id) const
+    {
+        if (lastIndex < used && usedIds[static_cast<size_t>(lastIndex)] == id)
+            return lastIndex;
+        for (int32 i = 0; i < used; ++i)
+            if (usedIds[static_cast<size_t>(i)] == id)
+                return i;
+        return -1;
+    }
+    // The parameter's queue, taken when it has none yet; null when the queues are used up.
+    ParamValueQueue* queueFor(ParamID id, int32& index)
+    {
+        if (const int32 i = indexOf(id); i >= 0)
+        {
+            index = lastIndex = i;
+            return queues[static_cast<size_t>(i)].get();
+        }
+        return takeQueue(id, index);
+    }
+    ParamValueQueue* takeQueue(ParamID id, int32& index);
+
     std::vector<std::unique_ptr<ParamValueQueue>> queues;
+    // The used queues' identifiers side by side, so a search reads one array without a call per queue.
+    std::vector<ParamID> usedIds;
     int32 used = 0;
+    int32 lastIndex = 0; // where the last point went: a host adds a parameter's points in a row
 };
 
 } // namespace kiv::host

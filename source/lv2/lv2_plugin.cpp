@@ -180,9 +180,18 @@ void Lv2Plugin::writeOutput(int32 frameInRun, const uint8_t* bytes, size_t size)
         tally.lost.fetch_add(1, std::memory_order_relaxed);
         return;
     }
-    lv2_atom_forge_frame_time(&forge, frameInRun);
-    lv2_atom_forge_atom(&forge, static_cast<uint32_t>(size), urids->midiEvent);
-    lv2_atom_forge_write(&forge, bytes, static_cast<uint32_t>(size));
+    // Written in place, as the forge would write it (time, atom header, bytes, zero padding): its three
+    // writes each copy apart and walk its frames, and the sequence is the only frame open.
+    auto* event = reinterpret_cast<LV2_Atom_Event*>(forge.buf + forge.offset);
+    event->time.frames = frameInRun;
+    event->body.size = static_cast<uint32_t>(size);
+    event->body.type = urids->midiEvent;
+    auto* body = reinterpret_cast<uint8_t*>(event + 1);
+    const uint32_t padded = needed - static_cast<uint32_t>(sizeof(LV2_Atom_Event));
+    std::memset(body, 0, padded);
+    std::memcpy(body, bytes, size);
+    forge.offset += needed;
+    midiOut->atom.size += needed;
 }
 
 void Lv2Plugin::run(uint32_t frames) noexcept

@@ -144,14 +144,13 @@ void CcLissorProcessor::processBlock(kiv::EventHub& hub, const kiv::Transport& t
 
 void CcLissorProcessor::processInput(kiv::EventHub& hub)
 {
-    MidiEvent e;
-    while (hub.nextEvent(e))
+    while (const MidiEvent* e = hub.next())
     {
-        advanceRamp(e.sampleOffset - 1);
-        if (e.kind == MidiEventKind::ControlChange && e.data1 == targetCc && e.channel <= 1)
-            handleTargetEvent(e);
+        advanceRamp(e->sampleOffset - 1);
+        if (e->kind == MidiEventKind::ControlChange && e->data1 == targetCc && e->channel <= 1)
+            handleTargetEvent(*e);
         else
-            hub.pushOutputEvent(e);
+            hub.pushOutputEvent(*e);
     }
 }
 

@@ -172,7 +172,9 @@ void Lv2Instance::runPrepared(uint32_t frames)
 {
     auto* out = reinterpret_cast<LV2_Atom_Sequence*>(outputBuffer.data());
     out->atom.size = setup.outputCapacity;
-    out->atom.type = world.urids().map(LV2_ATOM__Chunk);
+    if (chunkType == 0)
+        chunkType = world.urids().map(LV2_ATOM__Chunk);
+    out->atom.type = chunkType;
     lilv_instance_run(instance, frames);
 }
 

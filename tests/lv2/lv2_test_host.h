@@ -119,6 +119,7 @@ private:
     std::vector<float> controls;
     std::vector<LV2_Options_Option> optionList;
     int32_t blockLength;
+    LV2_URID chunkType = 0; // mapped once, so that runPrepared costs the plug-in's run and little else
     const qeb::cc_lissor::lv2::CountersInterface* countersInterface = nullptr;
 };
 

@@ -23,16 +23,15 @@ int32_t EventHub::clampOffset(int32_t offset) const
     return std::clamp(offset, 0, std::max(0, blockSampleCount - 1));
 }
 
-bool EventHub::nextEventAfterChanges(MidiEvent& out)
+const MidiEvent* EventHub::nextAfterChanges()
 {
     if (inputReadPosition < input.size())
     {
         deliverChangesUpTo(input[inputReadPosition].sampleOffset);
-        out = input[inputReadPosition++];
-        return true;
+        return &input[inputReadPosition++];
     }
     deliverAllChanges();
-    return false;
+    return nullptr;
 }
 
 void EventHub::pushLimitedOutputEvent(const MidiEvent& e)
@@ -44,20 +43,27 @@ void EventHub::pushLimitedOutputEvent(const MidiEvent& e)
 
 void EventHub::readHostEvents(IEventList& events, int32_t n)
 {
-    for (int32_t i = 0; i < n; ++i)
+    const int32_t last = std::max(0, blockSampleCount - 1);
+    // Converts the i-th event into the slot; false for one to leave out.
+    const auto convert = [&](MidiEvent& slot, int32_t i)
     {
         Event e{};
-        if (events.getEvent(i, e) != kResultOk)
-            continue;
-        if (e.type == Event::kLegacyMIDICCOutEvent)
-            continue;
-        MidiEvent converted;
-        if (!convertHostEvent(e, converted) || converted.channel > 15)
-            continue;
+        if (events.getEvent(i, e) != kResultOk || e.type == Event::kLegacyMIDICCOutEvent)
+            return false;
+        if (!convertHostEvent(e, slot) || slot.channel > 15)
+            return false;
         // Offsets outside the block would reach the product as positions it cannot have.
-        converted.sampleOffset = clampOffset(converted.sampleOffset);
-        input.admit(converted, MidiOrigin::Event);
+        slot.sampleOffset = std::clamp(slot.sampleOffset, 0, last);
+        return true;
+    };
+    if (input.hasFreeRoomFor(n))
+    {
+        input.appendEach(n, MidiOrigin::Event, convert);
+        return;
     }
+    for (int32_t i = 0; i < n; ++i)
+        if (MidiEvent converted; convert(converted, i))
+            input.admit(converted, MidiOrigin::Event);
 }
 
 void EventHub::prepareParamState(const ParamRegistry& registry)
@@ -124,10 +130,47 @@ template <class F> void forEachPoint(IParamValueQueue& queue, int32_t& budget, F
 
 void EventHub::readHiddenPoints(IParamValueQueue& queue, const CcMapRow& row, int32_t& budget)
 {
+    const int32_t taken = std::min(std::max<int32_t>(0, queue.getPointCount()), budget);
+    budget -= taken;
     const HiddenPointDecoder decoder(row);
-    forEachPoint(queue, budget,
-                 [&](int32_t offset, double v)
-                 { input.admit(decoder.decode(clampOffset(offset), v), MidiOrigin::Parameter); });
+    const int32_t last = std::max(0, blockSampleCount - 1);
+    // The points are first gathered a chunk at a time, so that the host's call is all the gathering loop
+    // does, then decoded without calls in between (nothing kept in registers has to survive one).
+    constexpr int32_t kChunk = 64;
+    struct RawPoint
+    {
+        int32 offset;
+        ParamValue value;
+    };
+    RawPoint raw[kChunk];
+    for (int32_t first = 0; first < taken; first += kChunk)
+    {
+        const int32_t end = std::min(taken, first + kChunk);
+        int32_t n = 0;
+        for (int32_t j = first; j < end; ++j)
+        {
+            raw[n] = RawPoint{0, 0.0};
+            n += queue.getPoint(j, raw[n].offset, raw[n].value) == kResultOk ? 1 : 0;
+        }
+        // Decoded points are controllers, pressure and bends: only all sound off and all notes off may use
+        // the places kept for note ends, so points that fit in the free room go straight into their places.
+        if (input.hasFreeRoomFor(n))
+        {
+            input.appendEach(n, MidiOrigin::Parameter,
+                             [&](MidiEvent& slot, int32_t k)
+                             {
+                                 decoder.decodeInto(slot, std::clamp(raw[k].offset, 0, last), raw[k].value);
+                                 return true;
+                             });
+            continue;
+        }
+        for (int32_t k = 0; k < n; ++k)
+        {
+            MidiEvent e;
+            decoder.decodeInto(e, std::clamp(raw[k].offset, 0, last), raw[k].value);
+            input.admit(e, MidiOrigin::Parameter);
+        }
+    }
 }
 
 void EventHub::readProductPoints(IParamValueQueue& queue, int32_t index, const ParamRegistry& registry,

@@ -31,14 +31,23 @@ public:
     EventHub& operator=(const EventHub&) = delete;
 
     // Product side, inside processBlock; called once per event, so the common paths are inline.
-    // Delivers the due parameter changes first, then hands out the next input event.
-    bool nextEvent(MidiEvent& out)
+    // Delivers the due parameter changes first, then hands out the next input event, in place: the pointer
+    // holds until the next call. Null when there is nothing more.
+    const MidiEvent* next()
     {
         if (changes.pending())
-            return nextEventAfterChanges(out);
+            return nextAfterChanges();
         if (inputReadPosition >= input.size())
+            return nullptr;
+        return &input[inputReadPosition++];
+    }
+    // As next, copying the event out.
+    bool nextEvent(MidiEvent& out)
+    {
+        const MidiEvent* e = next();
+        if (e == nullptr)
             return false;
-        out = input[inputReadPosition++];
+        out = *e;
         return true;
     }
     // False once nextEvent has nothing more to hand out or deliver; most blocks start that way.
@@ -108,7 +117,7 @@ public:
     const CcMapExchange& controllerMap() const { return ccMap; }
 
 private:
-    bool nextEventAfterChanges(MidiEvent& out);
+    const MidiEvent* nextAfterChanges();
     // Sorts the output queue and adds each event to the host's list; a failing addEvent is ignored.
     void writeHostEvents(Steinberg::Vst::IEventList& events);
     void pushLimitedOutputEvent(const MidiEvent& e);
@@ -148,7 +157,7 @@ private:
     double blockValues[ParamRegistry::kCapacity] = {};
     int32_t blockOffsets[ParamRegistry::kCapacity] = {};
     double triggerMemory[ParamRegistry::kCapacity] = {};
-    MidiEvent sortScratch[MidiQueue::kCapacity]; // shared by both queues' sorts
+    uint64_t sortScratch[MidiQueue::kCapacity]; // shared by both queues' sorts
 };
 
 } // namespace kiv

@@ -12,13 +12,13 @@ HiddenPointDecoder::HiddenPointDecoder(const CcMapRow& row)
     if (row.source == kSourcePitchBend)
     {
         proto.kind = MidiEventKind::PitchBend;
-        scaledField = &MidiEvent::data1;
+        data1Mask = 0xFFFF;
         full = 16383;
     }
     else if (row.source == kSourcePressure)
     {
         proto.kind = MidiEventKind::ChannelPressure;
-        scaledField = &MidiEvent::data1;
+        data1Mask = 0xFFFF;
     }
     else
     {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace kiv
 {
@@ -71,23 +72,25 @@ inline uint16_t unitToSteps(double v, uint16_t full)
 }
 
 // The MidiEvents one hidden parameter's points stand for. The row fixes kind, channel and controller
-// number once per queue; each point only adds its offset and its scaled value.
+// number once per queue; each point only adds its offset and its scaled value, which lands in data1 for
+// the one-value kinds and in value otherwise, chosen by masks rather than a branch per point.
 class HiddenPointDecoder
 {
 public:
     explicit HiddenPointDecoder(const CcMapRow& row);
 
-    MidiEvent decode(int32_t sampleOffset, double value) const
+    void decodeInto(MidiEvent& e, int32_t sampleOffset, double value) const
     {
-        MidiEvent e = proto;
+        std::memcpy(&e, &proto, sizeof e);
         e.sampleOffset = sampleOffset;
-        e.*scaledField = unitToSteps(value, full);
-        return e;
+        const uint16_t steps = unitToSteps(value, full);
+        e.data1 = static_cast<uint16_t>(proto.data1 | (steps & data1Mask));
+        e.value = static_cast<uint16_t>(steps & ~data1Mask);
     }
 
 private:
     MidiEvent proto;
-    uint16_t MidiEvent::*scaledField = &MidiEvent::value; // data1 for the one-value kinds
+    uint16_t data1Mask = 0; // 0xFFFF for the one-value kinds
     uint16_t full = 127;
 };
 

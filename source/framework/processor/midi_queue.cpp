@@ -1,7 +1,8 @@
-// Admission near the capacity, and ordering of the processor's MIDI queues by merging their runs.
+// Admission near the capacity, and ordering of the processor's MIDI queues by merging their runs' keys.
 #include "framework/processor/midi_queue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kiv
 {
@@ -21,29 +22,28 @@ bool MidiQueue::admitsWhenNearlyFull(const MidiEvent& event) const
 namespace
 {
 
-// Merges the neighbouring ranges [a, aEnd) and [b, bEnd), neither empty, into out. Every event of the first
-// range arrived before every event of the second, so at an equal key the first range's event goes first.
-// Each head's key is computed once.
-void mergeRanges(const MidiEvent* a, const MidiEvent* aEnd, const MidiEvent* b, const MidiEvent* bEnd,
-                 MidiEvent* out)
+// Merges the neighbouring ascending ranges [a, aEnd) and [b, bEnd), neither empty, into out. Keys are
+// unique (each holds its place), so the choice needs no tie rule. Each head is loaded once.
+void mergeRanges(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, const uint64_t* bEnd,
+                 uint64_t* out)
 {
-    uint64_t keyA = midiOrderKey(*a);
-    uint64_t keyB = midiOrderKey(*b);
+    uint64_t x = *a;
+    uint64_t y = *b;
     for (;;)
     {
-        if (keyB < keyA)
+        if (y < x)
         {
-            *out++ = *b++;
-            if (b == bEnd)
+            *out++ = y;
+            if (++b == bEnd)
                 break;
-            keyB = midiOrderKey(*b);
+            y = *b;
         }
         else
         {
-            *out++ = *a++;
-            if (a == aEnd)
+            *out++ = x;
+            if (++a == aEnd)
                 break;
-            keyA = midiOrderKey(*a);
+            x = *a;
         }
     }
     out = std::copy(a, aEnd, out);
@@ -52,26 +52,10 @@ void mergeRanges(const MidiEvent* a, const MidiEvent* aEnd, const MidiEvent* b, 
 
 } // namespace
 
-int32_t MidiQueue::findRuns()
+void MidiQueue::mergeRuns(uint64_t* scratch)
 {
-    int32_t runs = 0;
-    runStarts[runs++] = 0;
-    uint64_t previous = midiOrderKey(events[0]);
-    for (int32_t i = 1; i < count; ++i)
-    {
-        const uint64_t key = midiOrderKey(events[i]);
-        if (key < previous)
-            runStarts[runs++] = static_cast<uint16_t>(i);
-        previous = key;
-    }
-    return runs;
-}
-
-void MidiQueue::sortRuns(MidiEvent* scratch)
-{
-    int32_t runCount = findRuns();
-    MidiEvent* from = events;
-    MidiEvent* to = scratch;
+    uint64_t* from = order;
+    uint64_t* to = scratch;
     // Each pass merges runs 0 and 1, 2 and 3, ...; the merged run starts where its first half did, and a
     // last run without a partner moves over unchanged.
     while (runCount > 1)
@@ -91,8 +75,9 @@ void MidiQueue::sortRuns(MidiEvent* scratch)
         runCount = merged;
         std::swap(from, to);
     }
-    if (from != events)
-        std::copy(from, from + count, events);
+    if (from != order)
+        std::copy(from, from + count, order);
+    lastKey = order[count - 1];
 }
 
 } // namespace kiv

@@ -220,6 +220,53 @@ TEST_F(ProcessorMidi, TheInputQueueHoldsAtMost1024Events)
     EXPECT_EQ(inputs().size(), 1024u);
 }
 
+// Long hidden queues, beside host events, up to and past the queue's free room and its capacity.
+TEST_F(ProcessorMidi, LongHiddenQueuesArriveWholeUntilTheQueueIsFull)
+{
+    struct Case
+    {
+        const char* what;
+        int hostNotes;
+        int source;
+        int points;
+        size_t expected;
+    };
+    const Case cases[] = {
+        {"a queue of many chunks", 0, 7, 200, 200},
+        {"past the free room", 0, 7, 1100, 992},
+        {"note ends into the kept places", 0, 123, 1100, 1024},
+        {"the free room ends inside a queue", 980, 7, 40, 992},
+        {"note ends after host events", 980, 120, 60, 1024},
+    };
+    for (const Case& c : cases)
+    {
+        rig.product.recorder.clear();
+        host::ProcessBlock& b = rig.next(512);
+        for (int i = 0; i < c.hostNotes; ++i)
+            b.inputEvents().add(host::noteOnEvent(i % 512, 0, 60, 1.f));
+        for (int i = 0; i < c.points; ++i)
+            b.inputParameterChanges().addPoint(thruParamId(c.source, 3), i * 512 / c.points,
+                                               (i % 128) / 127.0);
+        ASSERT_EQ(rig.process(), kResultOk) << c.what;
+        const auto in = inputs();
+        ASSERT_EQ(in.size(), c.expected) << c.what;
+        // The admitted points are the queue's first ones, in order, and each decodes to its own value.
+        std::vector<MidiEvent> points;
+        for (const MidiEvent& e : in)
+            if (e.kind == MidiEventKind::ControlChange)
+                points.push_back(e);
+        ASSERT_EQ(points.size(), c.expected - static_cast<size_t>(c.hostNotes)) << c.what;
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            const int n = static_cast<int>(i);
+            EXPECT_EQ(points[i].sampleOffset, n * 512 / c.points) << c.what << " point " << i;
+            EXPECT_EQ(points[i].channel, 3) << c.what;
+            EXPECT_EQ(points[i].data1, c.source) << c.what;
+            EXPECT_EQ(points[i].value, n % 128) << c.what << " point " << i;
+        }
+    }
+}
+
 TEST_F(ProcessorMidi, LegacyControllerDataAndBadChannelEventsNeverReachTheProduct)
 {
     static const uint8 bytes[] = {0xF0, 0x7E, 0xF7};

@@ -68,10 +68,10 @@ protected:
         }
     }
 
-    // On the heap: a queue and its scratch are 16 KB each.
+    // On the heap: a queue is 26 KB.
     std::unique_ptr<MidiQueue> queue = std::make_unique<MidiQueue>();
-    std::unique_ptr<std::vector<MidiEvent>> scratch =
-        std::make_unique<std::vector<MidiEvent>>(MidiQueue::kCapacity);
+    std::unique_ptr<std::vector<uint64_t>> scratch =
+        std::make_unique<std::vector<uint64_t>>(MidiQueue::kCapacity);
 };
 
 constexpr MidiOrigin P = MidiOrigin::Parameter;

@@ -5,7 +5,8 @@
 #   live_test.sh refusals <lissor> <plug-in library>
 #   live_test.sh server-stop <lissor> <plug-in library>
 # A cross build names its emulator (KIV_EMULATOR, words before each program of the build) and the JACK of its
-# processor (KIV_JACK_ROOT, unpacked by scripts/foreign_jack.sh, with its libraries in KIV_JACK_LIBRARIES).
+# processor (KIV_JACK_ROOT, unpacked by scripts/foreign_jack.sh, its library folders in KIV_JACK_LIBRARIES and
+# its drivers in KIV_JACK_DRIVERS).
 set -uo pipefail
 mode=$1
 shift
@@ -17,7 +18,7 @@ jackd=(jackd)
 jack_lsp=(jack_lsp)
 if [ -n "${KIV_JACK_ROOT:-}" ]; then
   export LD_LIBRARY_PATH="$KIV_JACK_LIBRARIES${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-  export JACK_DRIVER_DIR="$KIV_JACK_LIBRARIES/jack"
+  export JACK_DRIVER_DIR="$KIV_JACK_DRIVERS"
   jackd=("${emulator[@]}" "$KIV_JACK_ROOT/usr/bin/jackd")
   jack_lsp=("${emulator[@]}" "$KIV_JACK_ROOT/usr/bin/jack_lsp")
 fi

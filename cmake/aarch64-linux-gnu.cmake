@@ -22,4 +22,4 @@ set(ENV{PKG_CONFIG_PATH} "")
 # binfmt_misc may be missing, so every arm64 program runs through qemu. Its library prefix is / (the
 # multiarch loader and libc); /usr/aarch64-linux-gnu would pair the cross package's loader with another
 # build's libc, under which text drawing spins.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L / CACHE STRING "How the build runs its arm64 programs")

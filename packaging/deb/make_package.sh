@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Debian package qeb-cc-lissor_<version>_amd64.deb from a Linux bundle: the bundle under
-# /usr/lib/vst3, the copyright and changelog under /usr/share/doc, Depends from the module's own libraries.
+# Makes the Debian package qeb-cc-lissor_<version>_<architecture>.deb from a Linux bundle of one processor
+# (amd64 from x86_64-linux, arm64 from aarch64-linux): the bundle under /usr/lib/vst3, the copyright and
+# changelog under /usr/share/doc, Depends from the module's own libraries.
 #
 #   bash packaging/deb/make_package.sh <bundle folder> <version> <output folder>
 set -euo pipefail
@@ -9,6 +10,15 @@ version="${2:?make_package.sh: no version given}"
 output="$(realpath -m "${3:?make_package.sh: no output folder given}")"
 here="$(cd "$(dirname "$0")" && pwd)"
 package=qeb-cc-lissor
+
+# The Debian architecture is the bundle's one Linux module's: its folder <processor>-linux names the processor.
+folders=("$bundle"/Contents/*-linux)
+if [ ${#folders[@]} -ne 1 ] || [ ! -d "${folders[0]}" ]; then
+  echo "make_package.sh: $bundle must hold exactly one Contents/<processor>-linux folder" >&2
+  exit 1
+fi
+architecture_folder=$(basename "${folders[0]}")
+arch=$(dpkg-architecture -t "${architecture_folder%-linux}-linux-gnu" -qDEB_HOST_ARCH 2>/dev/null)
 
 # The changelog says which version the package is; a release of another version needs its entry first.
 changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
@@ -31,14 +41,17 @@ gzip -9n <"$here/changelog" >"$root/usr/share/doc/$package/changelog.gz"
 find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -exec chmod 0644 {} +
 
-module="$root/usr/lib/vst3/$(basename "$bundle")/Contents/x86_64-linux/qeb_cc_lissor.so"
-(cd "$work" && dpkg-shlibdeps -Tdebian/substvars "${module#"$work/"}" && dpkg-gencontrol -p"$package" -P"debian/$package")
+module="$root/usr/lib/vst3/$(basename "$bundle")/Contents/$architecture_folder/qeb_cc_lissor.so"
+# dpkg-shlibdeps finds the module's libraries of its own architecture through the multiarch database;
+# dpkg-gencontrol writes the architecture it is told.
+(cd "$work" && dpkg-shlibdeps -Tdebian/substvars "${module#"$work/"}" &&
+  dpkg-architecture -a"$arch" -c dpkg-gencontrol -p"$package" -P"debian/$package")
 
 (cd "$root" && find usr -type f -exec md5sum {} + | sort -k2) >"$root/DEBIAN/md5sums"
 chmod 0644 "$root/DEBIAN/md5sums"
 
 # The files' times are the changelog entry's, so that the same tree makes the same package.
-deb="$output/${package}_${version}_amd64.deb"
+deb="$output/${package}_${version}_${arch}.deb"
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$here/changelog" -S Timestamp) \
   dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >/dev/null
 rm -rf "$work"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it, without installing it here: it holds the bundle under
-# /usr/lib/vst3 and its documents, depends on the libraries the module links, unpacks into a bundle the
-# Linux module tests load, and lintian finds no error in it.
+# /usr/lib/vst3 (with the module of its architecture only) and its documents, depends on the libraries the
+# module links, unpacks into a bundle the module tests of its processor's build load (another processor's
+# under its emulator), and lintian finds no error in it.
 #
 #   bash tests/packaging/debian_package_test.sh <package>
 set -euo pipefail
@@ -16,7 +17,13 @@ fail() {
 bundle=./usr/lib/vst3/qeb_cc_lissor.vst3
 doc=./usr/share/doc/qeb-cc-lissor
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }')
-for file in "$bundle/Contents/x86_64-linux/qeb_cc_lissor.so" "$bundle/Contents/Resources/moduleinfo.json" \
+arch=$(dpkg-deb -f "$deb" Architecture)
+processor=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_CPU 2>/dev/null)
+[ "$(basename "$deb")" = "qeb-cc-lissor_$(dpkg-deb -f "$deb" Version)_$arch.deb" ] || fail "$deb is not named for $arch"
+if grep -E '/Contents/[^/]+-linux/' <<<"$files" | grep -vF "/Contents/$processor-linux/"; then
+  fail "the modules above are not of the package's architecture $arch"
+fi
+for file in "$bundle/Contents/$processor-linux/qeb_cc_lissor.so" "$bundle/Contents/Resources/moduleinfo.json" \
   "$bundle/Contents/Resources/Fonts/Roboto-Regular.ttf" "$bundle/Contents/Resources/LICENSE.txt" \
   "$bundle/Contents/Resources/Roboto-LICENSE.txt" "$doc/copyright" "$doc/changelog.gz"; do
   grep -qxF "$file" <<<"$files" || fail "no $file in the package"
@@ -35,7 +42,9 @@ done
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-bash tests/module/run_on_bundle.sh linux "$root/usr/lib/vst3/qeb_cc_lissor.vst3"
+system=$processor
+[ "$processor" = "$(uname -m)" ] && system=linux
+bash tests/module/run_on_bundle.sh "$system" "$root/usr/lib/vst3/qeb_cc_lissor.vst3"
 
 # Lintian: errors fail; the warnings it still gives are printed.
 lintian --fail-on error "$deb" ||

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The release bundles, with stripped modules: one Linux bundle per processor (x86_64 from build/release,
-# aarch64 from build/aarch64), for its Debian package; the Linux bundle with both Linux modules; the Windows
-# bundle (from build/windows); and all three modules in one qeb_cc_lissor.vst3 with one Resources folder.
-# Each is in out/bundle/<systems>/, the last three as archives in out/ too; the modules' debug information
-# is in the debug-symbols archive. The builds must exist (scripts/test.sh makes them); --test checks that
-# the debug files match the modules and runs each build's module tests on the all-systems bundle.
+# aarch64 from build/aarch64) with the LV2 bundle of that processor beside it, the Windows bundle (from
+# build/windows), and the three VST 3 modules in one qeb_cc_lissor.vst3 with one Resources folder. Each is
+# in out/bundle/<systems>/ and as an archive in out/; the modules' debug information is in the debug-symbols
+# archive. The builds must exist (bash scripts/test.sh, then bash scripts/test.sh aarch64); --test checks
+# that the debug files match the modules, validates the LV2 bundles, and runs each build's module tests on
+# the all-systems bundle.
 #
 #   bash scripts/bundle.sh [--test]
 set -euo pipefail
@@ -17,6 +18,13 @@ linux_builds=(build/release build/aarch64)
 windows_build=build/windows
 builds=("${linux_builds[@]}" "$windows_build")
 
+for build in "${linux_builds[@]}"; do
+  if [ ! -f "$build/lv2/$name.lv2/manifest.ttl" ]; then
+    echo "bundle.sh: no $build/lv2/$name.lv2; build it first (bash scripts/test.sh, or the release and aarch64" \
+      "presets)" >&2
+    exit 1
+  fi
+done
 for build in "${builds[@]}"; do
   if [ ! -d "$build/$name.vst3/Contents/Resources" ]; then
     echo "bundle.sh: no $build/$name.vst3; build it first (bash scripts/test.sh, or the release, aarch64 and" \
@@ -60,6 +68,13 @@ for build in "${builds[@]}"; do
   fi
 done
 
+# linux_systems_of <build>: its folder under out/bundle (linux-x86_64, linux-aarch64).
+linux_systems_of() {
+  local architecture
+  architecture=$(architecture_of "$1")
+  echo "linux-${architecture%-linux}"
+}
+
 # module_of <build>: the module's path in its bundle.
 module_of() {
   local architecture
@@ -95,30 +110,47 @@ strip_module() {
 # The bundles as the builds laid them out, then their modules replaced by the stripped ones.
 rm -rf "$out/bundle" "$out/debug-symbols"
 symbols=$out/debug-symbols
-archives=(linux windows-x64 linux-windows)
-for systems in "${archives[@]}"; do
-  mkdir -p "$out/bundle/$systems/$name.vst3/Contents"
-  cp -R build/release/$name.vst3/Contents/Resources "$out/bundle/$systems/$name.vst3/Contents/"
-done
+archives=()
 for build in "${linux_builds[@]}"; do
-  architecture=$(architecture_of "$build")
-  mkdir -p "$out/bundle/linux-${architecture%-linux}"
-  cp -R "$build/$name.vst3" "$out/bundle/linux-${architecture%-linux}/"
-  cp -R "$build/$name.vst3/Contents/$architecture" "$out/bundle/linux/$name.vst3/Contents/"
-  cp -R "$build/$name.vst3/Contents/$architecture" "$out/bundle/linux-windows/$name.vst3/Contents/"
+  archives+=("$(linux_systems_of "$build")")
+  mkdir -p "$out/bundle/$(linux_systems_of "$build")"
+  cp -R "$build/$name.vst3" "$out/bundle/$(linux_systems_of "$build")/"
 done
-cp -R "$windows_build/$name.vst3/Contents/$(architecture_of "$windows_build")" "$out/bundle/windows-x64/$name.vst3/Contents/"
-cp -R "$windows_build/$name.vst3/Contents/$(architecture_of "$windows_build")" \
-  "$out/bundle/linux-windows/$name.vst3/Contents/"
+archives+=(windows-x64 linux-windows)
+mkdir -p "$out/bundle/windows-x64" "$out/bundle/linux-windows/$name.vst3/Contents"
+cp -R "$windows_build/$name.vst3" "$out/bundle/windows-x64/"
+cp -R build/release/$name.vst3/Contents/Resources "$out/bundle/linux-windows/$name.vst3/Contents/"
+for build in "${builds[@]}"; do
+  cp -R "$build/$name.vst3/Contents/$(architecture_of "$build")" "$out/bundle/linux-windows/$name.vst3/Contents/"
+done
 for build in "${builds[@]}"; do
   strip_module "$build"
+done
+
+# lv2_debug_of <build>: the LV2 module's debug file in the debug-symbols tree. Each processor's has a name of
+# its own (qeb_cc_lissor.so.<architecture>.debug), as an LV2 bundle holds one module and the debug files of
+# all of them lie side by side in qeb_cc_lissor.lv2/.
+lv2_debug_of() { echo "$symbols/$name.lv2/$name.so.$(architecture_of "$1").debug"; }
+
+# Each Linux build's LV2 bundle beside its VST 3 bundle, its module stripped the same way.
+for build in "${linux_builds[@]}"; do
+  lv2="$build/lv2/$name.lv2"
+  objcopy="$(tools_of "$(architecture_of "$build")")objcopy"
+  mkdir -p "$symbols/$name.lv2"
+  cp -R "$lv2" "$out/bundle/$(linux_systems_of "$build")/"
+  "$objcopy" --only-keep-debug "$lv2/$name.so" "$(lv2_debug_of "$build")"
+  chmod 0644 "$(lv2_debug_of "$build")"
+  "$objcopy" --strip-unneeded --remove-section=.comment --remove-section=.note \
+    --add-gnu-debuglink="$(lv2_debug_of "$build")" "$lv2/$name.so" "$out/bundle/$(linux_systems_of "$build")/$name.lv2/$name.so"
 done
 
 # archive <file> <folder holding the bundle folder>: that folder at the archive's top, as it is installed.
 archive() {
   local file="$1" folder="$2"
   rm -f "$file"
-  (cd "$folder" && cmake -E tar cf "$OLDPWD/$file" --format=zip "$name.vst3")
+  local bundles=("$name.vst3")
+  [ -d "$folder/$name.lv2" ] && bundles+=("$name.lv2")
+  (cd "$folder" && cmake -E tar cf "$OLDPWD/$file" --format=zip "${bundles[@]}")
 }
 for systems in "${archives[@]}"; do
   archive "$out/$name-$version-$systems.zip" "$out/bundle/$systems"
@@ -169,6 +201,30 @@ check_debug_file() {
 }
 for build in "${builds[@]}"; do
   check_debug_file "$build"
+done
+# The LV2 modules': their debug links, no debug sections left, lv2_descriptor's source line, and each
+# bundle's description valid.
+for build in "${linux_builds[@]}"; do
+  tools=$(tools_of "$(architecture_of "$build")")
+  lv2_stripped="$out/bundle/$(linux_systems_of "$build")/$name.lv2/$name.so"
+  "${tools}objdump" -h "$lv2_stripped" | grep -q '\.gnu_debuglink' || {
+    echo "bundle.sh: $lv2_stripped has no debug link" >&2
+    exit 1
+  }
+  if "${tools}objdump" -h "$lv2_stripped" | grep -q '\.debug_'; then
+    echo "bundle.sh: $lv2_stripped still holds debug information" >&2
+    exit 1
+  fi
+  lv2_debug=$(lv2_debug_of "$build")
+  line=$("${tools}addr2line" -e "$lv2_debug" "0x$("${tools}nm" "$lv2_debug" | awk '$3 == "lv2_descriptor" { print $1 }')")
+  case "$line" in
+    */source/lv2/lv2_plugin_entry.cpp:[0-9]*) echo "bundle.sh: $lv2_stripped: lv2_descriptor is $line" ;;
+    *)
+      echo "bundle.sh: $lv2_debug places lv2_descriptor at '$line'" >&2
+      exit 1
+      ;;
+  esac
+  bash tests/lv2/validate.sh "$out/bundle/$(linux_systems_of "$build")/$name.lv2" >/dev/null
 done
 
 # The module tests of each build, loading the stripped all-systems bundle instead of their own.

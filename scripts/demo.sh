@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The demo: builds the release preset, installs CC Lissor into ~/.vst3, renders the demo MIDI file through
-# the installed plug-in and writes the result, a plot and the editor's pictures into out/.
+# The demo: builds the release preset, installs CC Lissor into ~/.vst3 and ~/.lv2, renders the demo MIDI
+# file through the installed plug-in and writes the result, a plot and the editor's pictures into out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -21,6 +21,7 @@ echo "The editor's pictures (100 %, 150 %, 200 %, and the scale menu open):"
 build/release/tools/editor_snapshot/editor_snapshot "$(pwd)/out/editor" | sed 's/^/  /'
 echo
 echo "The plug-in:     $bundle"
+echo "The LV2 plug-in: $HOME/.lv2/qeb_cc_lissor.lv2 (urn:qeb:cc-lissor; lv2ls lists it, jalv.gtk3 urn:qeb:cc-lissor runs it)"
 echo "The demo input:  $(pwd)/$input (CC 11 on channel 1 with slow and fast moves and jumps, a channel-2 jump,"
 echo "                 CC 1 and CC 11 on channel 3, notes; 120 BPM, 40 s)"
 echo "The output:      $(pwd)/$output"

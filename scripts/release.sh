@@ -31,7 +31,7 @@ downloads=("$(basename "$installer")")
 for deb in "${debs[@]}"; do
   downloads+=("$(basename "$deb")")
 done
-for systems in linux windows-x64 linux-windows debug-symbols; do
+for systems in linux-x86_64 linux-aarch64 windows-x64 linux-windows debug-symbols; do
   downloads+=("$name-$version-$systems.zip")
 done
 (cd "$out" && sha256sum "${downloads[@]}" >SHA256SUMS)

@@ -18,6 +18,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   # lissor live: JACK MIDI, and the JACK server (its dummy backend) for the live tests
   libjack-jackd2-dev jackd2
+  # the LV2 plug-in: its headers, lilv for the test host, the description's validator (lv2_validate needs
+  # sord_validate), and jalv, the LV2 host the tests run it in
+  lv2-dev liblilv-dev lilv-utils sordi jalv
   # a display for the window tests, and xdpyinfo to tell whether the caller has one
   xvfb xauth x11-utils
   # the Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's sources, Wine to run the
@@ -33,7 +36,7 @@ packages=(
   libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
   libcairo2-dev:arm64 libpango1.0-dev:arm64 libfontconfig-dev:arm64
   libxcb1-dev:arm64 libxcb-xtest0-dev:arm64 libxcb-keysyms1-dev:arm64 libxcb-xkb-dev:arm64 libx11-xcb-dev:arm64
-  libjack-jackd2-dev:arm64
+  libjack-jackd2-dev:arm64 lv2-dev:arm64 liblilv-dev:arm64
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "framework/gui/control_binding.h"
 #include "framework/gui/theme.h"
 #include "hosting/host_application.h"
+#include "hosting/run_loop.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "product/cc_lissor_controller.h"
 #include "product/cc_lissor_params.h"
@@ -11,7 +12,6 @@
 #include "vstgui/lib/cairo/layout_cache.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
-#include "x11host/run_loop.h"
 
 #include <benchmark/benchmark.h>
 

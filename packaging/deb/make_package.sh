@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package qeb-cc-lissor_<version>_<architecture>.deb from a Linux bundle of one processor
-# (amd64 from x86_64-linux, arm64 from aarch64-linux): the bundle under /usr/lib/vst3, the copyright and
-# changelog under /usr/share/doc, Depends from the module's own libraries.
+# (amd64 from x86_64-linux, arm64 from aarch64-linux): the bundle under /usr/lib/vst3, the LV2 bundle
+# qeb_cc_lissor.lv2 beside it (when the folder holds one, of the same processor) under /usr/lib/lv2, the
+# copyright and changelog under /usr/share/doc, Depends from the modules' own libraries.
 #
 #   bash packaging/deb/make_package.sh <bundle folder> <version> <output folder>
 set -euo pipefail
@@ -35,16 +36,22 @@ rm -rf "$work"
 mkdir -p "$root/DEBIAN" "$root/usr/lib/vst3" "$root/usr/share/doc/$package"
 cp "$here/control" "$here/changelog" "$work/debian/"
 cp -R "$bundle" "$root/usr/lib/vst3/"
+lv2_bundle="$(dirname "$bundle")/qeb_cc_lissor.lv2"
+modules=("usr/lib/vst3/$(basename "$bundle")/Contents/$architecture_folder/qeb_cc_lissor.so")
+if [ -d "$lv2_bundle" ]; then
+  mkdir -p "$root/usr/lib/lv2"
+  cp -R "$lv2_bundle" "$root/usr/lib/lv2/"
+  modules+=("usr/lib/lv2/qeb_cc_lissor.lv2/qeb_cc_lissor.so")
+fi
 cp "$here/copyright" "$root/usr/share/doc/$package/"
 gzip -9n <"$here/changelog" >"$root/usr/share/doc/$package/changelog.gz"
 # A module is loaded, never run: no file needs the executable bit.
 find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -exec chmod 0644 {} +
 
-module="$root/usr/lib/vst3/$(basename "$bundle")/Contents/$architecture_folder/qeb_cc_lissor.so"
-# dpkg-shlibdeps finds the module's libraries of its own architecture through the multiarch database;
+# dpkg-shlibdeps finds the modules' libraries of their own architecture through the multiarch database;
 # dpkg-gencontrol writes the architecture it is told.
-(cd "$work" && dpkg-shlibdeps -Tdebian/substvars "${module#"$work/"}" &&
+(cd "$work" && dpkg-shlibdeps -Tdebian/substvars "${modules[@]/#/debian/$package/}" &&
   dpkg-architecture -a"$arch" -c dpkg-gencontrol -p"$package" -P"debian/$package")
 
 (cd "$root" && find usr -type f -exec md5sum {} + | sort -k2) >"$root/DEBIAN/md5sums"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "hosting/host_object.h"
+#include "hosting/run_loop.h"
 #include "x11host/parent_window.h"
-#include "x11host/run_loop.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"

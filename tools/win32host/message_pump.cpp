@@ -1,7 +1,7 @@
 // A host's message loop on Windows that a test steps.
 #include "win32host/message_pump.h"
 
-#include "hostloop/step_until.h"
+#include "hosting/step_until.h"
 
 #include <algorithm>
 

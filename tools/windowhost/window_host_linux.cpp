@@ -1,13 +1,13 @@
 // The window host on Linux: the X11 host's parent window, run loop, XTest input and screenshots.
 #include "windowhost/window_host.h"
 
+#include "hosting/run_loop.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/x11/run_loop_timer_scheduler.h"
 #include "vstgui/x11/x11_frame_config.h"
 #include "x11host/display.h"
 #include "x11host/parent_window.h"
-#include "x11host/run_loop.h"
 #include "x11host/synthetic_input.h"
 #include "x11host/window_image.h"
 

@@ -1,6 +1,6 @@
 // The test host's run loop: registrations, readable descriptors, timer deadlines and changes made from
 // callbacks.
-#include "x11host/run_loop.h"
+#include "hosting/run_loop.h"
 
 #include <gtest/gtest.h>
 

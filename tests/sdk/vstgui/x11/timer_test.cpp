@@ -1,11 +1,11 @@
 // A frame's timers on the host's Linux run loop: registration with their periods, new periods, removal, and
 // two hosts' loops apart.
+#include "hosting/run_loop.h"
 #include "timer_counter.h"
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/platform/timer_scheduler.h"
 #include "vstgui/lib/testing/manual_timers.h"
 #include "vstgui/x11/run_loop_timer_scheduler.h"
-#include "x11host/run_loop.h"
 
 #include <gtest/gtest.h>
 

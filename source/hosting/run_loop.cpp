@@ -1,7 +1,7 @@
 // A host's Linux run loop that a test steps: file descriptors are polled, timers fire at their deadlines.
-#include "x11host/run_loop.h"
+#include "hosting/run_loop.h"
 
-#include "hostloop/step_until.h"
+#include "hosting/step_until.h"
 
 #include <poll.h>
 

@@ -1,5 +1,5 @@
 // stepUntil: the deadline loop of the test hosts' run loops.
-#include "hostloop/step_until.h"
+#include "hosting/step_until.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// stepUntil: a test host's loop stepped in short turns until a condition holds or the time is up.
+// stepUntil: a host's loop stepped in short turns until a condition holds or the time is up.
 #pragma once
 
 #include <chrono>

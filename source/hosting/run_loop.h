@@ -1,4 +1,5 @@
-// A host's Linux run loop that a test steps: file descriptors are polled, timers fire at their deadlines.
+// A Linux host's run loop that a test or idle calls step: descriptors are polled, timers fire when due.
+// their deadlines.
 #pragma once
 
 #include "pluginterfaces/gui/iplugview.h"

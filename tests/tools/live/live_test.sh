@@ -8,6 +8,13 @@
 # processor (KIV_JACK_ROOT, unpacked by scripts/foreign_jack.sh, its library folders in KIV_JACK_LIBRARIES and
 # its drivers in KIV_JACK_DRIVERS).
 set -uo pipefail
+# That JACK keeps its shared memory and its metadata database in /dev/shm, where the database files of the
+# machine's own JACK (Berkeley DB, whose files differ between processors) make each client complain: the
+# case runs in a mount namespace of its own, with a /dev/shm of its own, where the machine lets it.
+if [ -n "${KIV_JACK_ROOT:-}" ] && [ -z "${KIV_OWN_SHM:-}" ] && unshare -m true 2>/dev/null; then
+  exec env KIV_OWN_SHM=1 unshare -m bash -c 'mount -t tmpfs -o mode=1777 kiv-jack-shm /dev/shm && exec bash "$@"' \
+    bash "$0" "$@"
+fi
 mode=$1
 shift
 export JACK_DEFAULT_SERVER="lissor-test-$$-$RANDOM"

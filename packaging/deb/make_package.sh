@@ -50,9 +50,11 @@ find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -exec chmod 0644 {} +
 
 # dpkg-shlibdeps finds the modules' libraries of their own architecture through the multiarch database;
-# dpkg-gencontrol writes the architecture it is told.
+# dpkg-gencontrol writes the architecture it is told (dpkg-architecture asks the processor's compiler, CC, to
+# confirm it).
 (cd "$work" && dpkg-shlibdeps -Tdebian/substvars "${modules[@]/#/debian/$package/}" &&
-  dpkg-architecture -a"$arch" -c dpkg-gencontrol -p"$package" -P"debian/$package")
+  CC="$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)-gcc" \
+    dpkg-architecture -a"$arch" -c dpkg-gencontrol -p"$package" -P"debian/$package")
 
 (cd "$root" && find usr -type f -exec md5sum {} + | sort -k2) >"$root/DEBIAN/md5sums"
 chmod 0644 "$root/DEBIAN/md5sums"

@@ -3,6 +3,7 @@
 // own editor, whose knob reaches the plug-in and whose 200 % resizes jalv's window.
 #include "jack_test_clients.h"
 #include "jalv_process.h"
+#include "timed_midi.h"
 
 #include "hosting/midi_bytes.h"
 #include "hosting/plugin_instance.h"
@@ -32,71 +33,10 @@ using namespace kiv::lissor;
 using kiv::live_test::MidiRecorder;
 using kiv::live_test::MidiSender;
 using kiv::live_test::TimedMidi;
+using namespace kiv::live_test;
 using kiv::lv2test::JalvProcess;
 
 constexpr const char* kClient = "lv2-under-test";
-
-MidiMessage at(int64_t frame, MidiKind kind, int channel, int data1, int data2 = 0)
-{
-    MidiMessage m;
-    m.sample = frame;
-    m.kind = kind;
-    m.channel = channel;
-    m.data1 = data1;
-    m.data2 = data2;
-    return m;
-}
-
-std::vector<TimedMidi> asPortEvents(const std::vector<MidiMessage>& messages)
-{
-    std::vector<TimedMidi> events;
-    for (const MidiMessage& m : messages)
-    {
-        TimedMidi t;
-        t.frame = m.sample;
-        t.size = static_cast<uint8_t>(encodeMidiBytes(m, t.bytes.data()));
-        events.push_back(t);
-    }
-    return events;
-}
-
-std::vector<MidiMessage> asMessages(const std::vector<TimedMidi>& events)
-{
-    std::vector<MidiMessage> messages;
-    for (const TimedMidi& t : events)
-        if (auto m = parseMidiBytes(t.bytes.data(), t.size))
-        {
-            m->sample = t.frame;
-            messages.push_back(*m);
-        }
-    return messages;
-}
-
-// The VST 3 module's rendering of the same messages at the server's rate and period, at 120 BPM.
-std::vector<MidiMessage> rendered(const std::vector<MidiMessage>& messages, double rate, int32_t period)
-{
-    MidiSequence input;
-    for (MidiMessage m : messages)
-    {
-        m.seconds = static_cast<double>(m.sample) / rate;
-        m.sample = -1;
-        input.messages.push_back(m);
-    }
-    input.durationSeconds = input.messages.back().seconds;
-    kiv::host::PluginModule module(KIV_MODULE_PATH);
-    kiv::host::InstanceSetup setup;
-    setup.sampleRate = rate;
-    setup.maxSamplesPerBlock = period;
-    kiv::host::PluginInstance plugin(module.factory(), setup);
-    RenderOptions options;
-    options.sampleRate = rate;
-    options.blockSize = period;
-    options.tailSeconds = 2.0; // the whole ramp
-    auto out = renderOffline(plugin, input, options).output.messages;
-    for (MidiMessage& m : out)
-        m.seconds = 0;
-    return out;
-}
 
 // The differences between consecutive CC 11 steps on channel 1 after a frame.
 std::vector<int64_t> stepIntervals(const std::vector<MidiMessage>& output, int64_t after, size_t count)
@@ -109,14 +49,6 @@ std::vector<int64_t> stepIntervals(const std::vector<MidiMessage>& output, int64
     for (size_t i = 1; i < frames.size() && intervals.size() < count; ++i)
         intervals.push_back(frames[i] - frames[i - 1]);
     return intervals;
-}
-
-bool waitFor(const std::function<bool()>& done, std::chrono::seconds timeout = 60s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    return done();
 }
 
 class JalvRun : public testing::Test
@@ -172,7 +104,8 @@ TEST_F(JalvRun, TheRampStepsAre755SamplesApartAndPassThroughKeepsItsFrames)
         at(20000, MidiKind::NoteOn, 0, 60, 100),       at(30000, MidiKind::NoteOff, 0, 60, 0),
         at(40000, MidiKind::ControlChange, 2, 11, 5),  at(50001, MidiKind::PitchBend, 3, 9000),
     };
-    const auto want = rendered(played, rate, period);
+    const auto want =
+        withoutSeconds(renderedAtServerClock(KIV_MODULE_PATH, played, rate, period, 2.0).output.messages);
     ASSERT_GT(want.size(), 127u);
     sender.play(asPortEvents(played));
     const int64_t end = 4800 + static_cast<int64_t>(rate) * 3;

@@ -2,6 +2,7 @@
 // offline rendering, nothing allocated in the callback, nothing lost or doubled when the period changes.
 #include "jack_test_clients.h"
 #include "live_process.h"
+#include "timed_midi.h"
 
 #include "hosting/midi_bytes.h"
 #include "hosting/plugin_instance.h"
@@ -36,17 +37,7 @@ using kiv::live_test::LiveProcess;
 using kiv::live_test::MidiRecorder;
 using kiv::live_test::MidiSender;
 using kiv::live_test::TimedMidi;
-
-MidiMessage at(int64_t frame, MidiKind kind, int channel, int data1, int data2 = 0)
-{
-    MidiMessage m;
-    m.sample = frame;
-    m.kind = kind;
-    m.channel = channel;
-    m.data1 = data1;
-    m.data2 = data2;
-    return m;
-}
+using namespace kiv::live_test;
 
 // At 48 kHz: a ramp after the quiet start, notes and CC 1 passing through, a channel-2 jump, a fast move
 // within the fast window, a small move that passes at once, and a pitch bend.
@@ -59,62 +50,6 @@ std::vector<MidiMessage> performance()
         at(148000, MidiKind::ControlChange, 0, 11, 95), at(148100, MidiKind::PitchBend, 0, 9000),
         at(150000, MidiKind::ControlChange, 2, 11, 7),
     };
-}
-
-std::vector<TimedMidi> asPortEvents(const std::vector<MidiMessage>& messages)
-{
-    std::vector<TimedMidi> events;
-    for (const MidiMessage& m : messages)
-    {
-        TimedMidi t;
-        t.frame = m.sample;
-        t.size = static_cast<uint8_t>(encodeMidiBytes(m, t.bytes.data()));
-        events.push_back(t);
-    }
-    return events;
-}
-
-// What `lissor render` gives for the same messages as a file at the server's rate and period, at 120 BPM.
-RenderResult rendered(const std::vector<MidiMessage>& messages, double rate, int32_t period)
-{
-    MidiSequence input;
-    for (MidiMessage m : messages)
-    {
-        m.seconds = static_cast<double>(m.sample) / rate;
-        m.sample = -1;
-        input.messages.push_back(m);
-    }
-    input.durationSeconds = input.messages.back().seconds;
-    kiv::host::PluginModule module(KIV_MODULE_PATH);
-    kiv::host::InstanceSetup setup;
-    setup.sampleRate = rate;
-    setup.maxSamplesPerBlock = period;
-    kiv::host::PluginInstance plugin(module.factory(), setup);
-    RenderOptions options;
-    options.sampleRate = rate;
-    options.blockSize = period;
-    options.tailSeconds = 1.0;
-    return renderOffline(plugin, input, options);
-}
-
-std::vector<MidiMessage> withoutSeconds(std::vector<MidiMessage> messages)
-{
-    for (MidiMessage& m : messages)
-        m.seconds = 0;
-    return messages;
-}
-
-// The recorded events as messages at their frames.
-std::vector<MidiMessage> asMessages(const std::vector<TimedMidi>& events)
-{
-    std::vector<MidiMessage> messages;
-    for (const TimedMidi& t : events)
-        if (auto m = parseMidiBytes(t.bytes.data(), t.size))
-        {
-            m->sample = t.frame;
-            messages.push_back(*m);
-        }
-    return messages;
 }
 
 // The first differences, readable where the whole lists are not.
@@ -192,7 +127,7 @@ protected:
 
 TEST_F(LiveRun, GivesTheRenderingsEventsAtItsFramesAndAllocatesNothingInTheCallback)
 {
-    const RenderResult render = rendered(performance(), rate, period);
+    const RenderResult render = renderedAtServerClock(KIV_MODULE_PATH, performance(), rate, period, 1.0);
     ASSERT_GT(render.output.messages.size(), 150u) << "the ramps ran";
     auto live = startLive();
     const auto recorded = playAndRecord(performance(), render.output.messages.size(), render.samples);
@@ -209,7 +144,7 @@ TEST_F(LiveRun, GivesTheRenderingsEventsAtItsFramesAndAllocatesNothingInTheCallb
 
 TEST_F(LiveRun, LosesAndDoublesNothingWhenThePeriodSizeChangesMidway)
 {
-    const RenderResult render = rendered(performance(), rate, period);
+    const RenderResult render = renderedAtServerClock(KIV_MODULE_PATH, performance(), rate, period, 1.0);
     auto live = startLive();
     const auto recorded = playAndRecord(performance(), render.output.messages.size(), render.samples,
                                         [&] { EXPECT_EQ(jack_set_buffer_size(sender.client(), 1024), 0); });
@@ -379,13 +314,6 @@ TEST_F(LiveRun, EditorWindowsKnobChangesTheNextRampItsScaleMenuResizesItAndClosi
     const int64_t second = static_cast<int64_t>(rate) * 7;
     sender.play(asPortEvents(
         {at(0, MidiKind::ControlChange, 0, 11, 100), at(second, MidiKind::ControlChange, 0, 11, 0)}));
-    const auto waitFor = [&](const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(5ms);
-        return done();
-    };
     ASSERT_TRUE(waitFor([&] { return recorder.count() >= 100; }));
 
     xcb_connection_t* conn = xcb_connect(nullptr, nullptr);

@@ -2,9 +2,9 @@
 // module's entry start it: each start returns with the family chosen and the layer started once. Built under
 // ThreadSanitizer too (the tsan preset), which checks every access of the toolkit's state.
 #include "gui_toolkit_fixture.h"
+#include "start_line.h"
 
 #include <array>
-#include <latch>
 #include <string>
 #include <thread>
 
@@ -24,14 +24,14 @@ TEST_F(Toolkit, TwoFirstStartsAtOnceEachReturnWithTheFamilyChosen)
     for (int round = 0; round < kRounds; ++round)
     {
         SCOPED_TRACE(round);
-        std::latch go(2);
+        kiv::test::StartLine go(2);
         std::array<std::string, 2> seen;
         std::array<std::thread, 2> threads;
         for (std::size_t t = 0; t < threads.size(); ++t)
             threads[t] = std::thread(
                 [&, t]
                 {
-                    go.arrive_and_wait();
+                    go.arriveAndWait();
                     VectorViewBase::initialiseToolkitWithResources(nullptr, resources);
                     // What the editor's first frames would draw with.
                     seen[t] = VectorViewBase::uiFontName();

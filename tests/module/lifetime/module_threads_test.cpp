@@ -3,13 +3,12 @@
 // class) holds. Built under ThreadSanitizer too (the tsan preset), which checks every access of it.
 #include "editor_session.h"
 #include "hosting/module_library.h"
+#include "start_line.h"
 #include "windowhost/window_host.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -47,14 +46,8 @@ TEST_P(ModuleThreads, TwoEditorsOpenDrawAndCloseOnTwoThreadsAtOnce)
     std::array<std::thread, 2> threads;
     // The first views are asked for at the same moment: without an entry, the first start of the toolkit
     // runs on both threads at once. A thread that failed before never comes; the other goes on after a while.
-    std::atomic<int> atFirstView{0};
-    const auto meetAtFirstView = [&atFirstView]
-    {
-        ++atFirstView;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (atFirstView.load() < 2 && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::yield();
-    };
+    kiv::test::StartLine atFirstView(2);
+    const auto meetAtFirstView = [&atFirstView] { atFirstView.arriveAndWait(); };
     for (std::size_t t = 0; t < threads.size(); ++t)
         threads[t] = std::thread(
             [&, t]

@@ -1,8 +1,9 @@
 # GoogleTest and GoogleMock as GTest::gtest, GTest::gmock and GTest::gtest_main: the system's libraries on
-# Linux, and for a cross build the sources Debian's googletest package installs, built with the cross compiler.
+# Linux (the multiarch ones for another processor), and for Windows the sources Debian's googletest package
+# installs, built with the cross compiler.
 include_guard(GLOBAL)
 
-if(NOT CMAKE_CROSSCOMPILING)
+if(KIV_SYSTEM STREQUAL "linux")
   find_package(GTest REQUIRED)
   return()
 endif()

@@ -5,7 +5,7 @@
 include_guard(GLOBAL)
 
 function(kiv_add_hidden_host_fonts_test program filter)
-  if(NOT CMAKE_CROSSCOMPILING)
+  if(NOT (CMAKE_CROSSCOMPILING AND KIV_SYSTEM STREQUAL "win32"))
     return()
   endif()
   set(_folder ${CMAKE_BINARY_DIR}/hidden_host_fonts)

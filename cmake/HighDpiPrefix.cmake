@@ -4,7 +4,7 @@
 include_guard(GLOBAL)
 
 function(kiv_add_high_dpi_test program)
-  if(NOT CMAKE_CROSSCOMPILING)
+  if(NOT (CMAKE_CROSSCOMPILING AND KIV_SYSTEM STREQUAL "win32"))
     return()
   endif()
   set(_prefix ${CMAKE_BINARY_DIR}/high_dpi/wineprefix)

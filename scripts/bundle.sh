@@ -1,58 +1,95 @@
 #!/usr/bin/env bash
-# The release bundles, with stripped modules: the Linux bundle (from build/release) with the LV2 bundle beside
-# it, the Windows bundle (from build/windows), and the two VST 3 modules in one qeb_cc_lissor.vst3 with one
-# Resources folder, each in out/bundle/<systems>/ and as an archive in out/; the modules' debug information in the debug-symbols
-# archive. The builds must exist (scripts/test.sh makes both); --test checks that the debug files match the
-# modules and runs both systems' module tests on the two-system bundle.
+# The release bundles, with stripped modules: one Linux bundle per processor (x86_64 from build/release,
+# aarch64 from build/aarch64) with the LV2 bundle of that processor beside it, the Windows bundle (from
+# build/windows), and the three VST 3 modules in one qeb_cc_lissor.vst3 with one Resources folder. Each is
+# in out/bundle/<systems>/ and as an archive in out/; the modules' debug information is in the debug-symbols
+# archive. The builds must exist (bash scripts/test.sh, then bash scripts/test.sh aarch64); --test checks
+# that the debug files match the modules, validates the LV2 bundles, and runs each build's module tests on
+# the all-systems bundle.
 #
 #   bash scripts/bundle.sh [--test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 name=qeb_cc_lissor
-linux=build/release/$name.vst3
-lv2=build/release/lv2/$name.lv2
-windows=build/windows/$name.vst3
 out=out
-linux_module=Contents/x86_64-linux/$name.so
-windows_module=Contents/x86_64-win/$name.vst3
+# The Linux builds, the machine's own first; each bundle's architecture folder is the one its build made.
+linux_builds=(build/release build/aarch64)
+windows_build=build/windows
+builds=("${linux_builds[@]}" "$windows_build")
 
-if [ ! -f "$lv2/manifest.ttl" ]; then
-  echo "bundle.sh: no $lv2; build it first (bash scripts/test.sh, or the release preset)" >&2
-  exit 1
-fi
-for bundle in "$linux" "$windows"; do
-  if [ ! -d "$bundle/Contents/Resources" ]; then
-    echo "bundle.sh: no $bundle; build it first (bash scripts/test.sh, or the release and windows presets)" >&2
+for build in "${linux_builds[@]}"; do
+  if [ ! -f "$build/lv2/$name.lv2/manifest.ttl" ]; then
+    echo "bundle.sh: no $build/lv2/$name.lv2; build it first (bash scripts/test.sh, or the release and aarch64" \
+      "presets)" >&2
+    exit 1
+  fi
+done
+for build in "${builds[@]}"; do
+  if [ ! -d "$build/$name.vst3/Contents/Resources" ]; then
+    echo "bundle.sh: no $build/$name.vst3; build it first (bash scripts/test.sh, or the release, aarch64 and" \
+      "windows presets)" >&2
+    exit 1
+  fi
+done
+# architecture_of <build>: the folder its bundle keeps its module in (x86_64-linux, aarch64-linux, x86_64-win).
+architecture_of() {
+  local folder
+  for folder in "$1/$name.vst3/Contents"/*-linux "$1/$name.vst3/Contents"/*-win; do
+    if [ -d "$folder" ]; then basename "$folder"; fi
+  done
+}
+# tools_of <architecture>: the binutils prefix for its modules: the machine's own, a cross one, or mingw-w64's.
+tools_of() {
+  case "$1" in
+    "$(uname -m)-linux") echo "" ;;
+    *-linux) echo "${1%-linux}-linux-gnu-" ;;
+    x86_64-win) echo "x86_64-w64-mingw32-" ;;
+  esac
+}
+
+# The version is the build's, from project(VERSION ...); every build must be of the same one.
+version_of() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"; }
+version=$(version_of build/release)
+for build in "${builds[@]}"; do
+  if [ "$version" != "$(version_of "$build")" ]; then
+    echo "bundle.sh: build/release is $version, $build $(version_of "$build")" >&2
     exit 1
   fi
 done
 
-# The version is the build's, from project(VERSION ...); both builds must be of the same one.
-version_of() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"; }
-version=$(version_of build/release)
-if [ "$version" != "$(version_of build/windows)" ]; then
-  echo "bundle.sh: build/release is $version, build/windows $(version_of build/windows)" >&2
-  exit 1
-fi
+# One Resources folder serves every module: it has to be the same in every build (moduleinfo.json names the
+# classes the same way on every system).
+for build in "${builds[@]}"; do
+  if ! diff -r build/release/$name.vst3/Contents/Resources "$build/$name.vst3/Contents/Resources" >/dev/null; then
+    echo "bundle.sh: the Resources of build/release and $build differ:" >&2
+    diff -r build/release/$name.vst3/Contents/Resources "$build/$name.vst3/Contents/Resources" >&2 || true
+    exit 1
+  fi
+done
 
-# One Resources folder serves both modules: it has to be the same in both builds (moduleinfo.json names the
-# classes the same way on both systems).
-if ! diff -r "$linux/Contents/Resources" "$windows/Contents/Resources" >/dev/null; then
-  echo "bundle.sh: the two builds' Resources differ:" >&2
-  diff -r "$linux/Contents/Resources" "$windows/Contents/Resources" >&2 || true
-  exit 1
-fi
+# linux_systems_of <build>: its folder under out/bundle (linux-x86_64, linux-aarch64).
+linux_systems_of() {
+  local architecture
+  architecture=$(architecture_of "$1")
+  echo "linux-${architecture%-linux}"
+}
 
-# strip_module <objcopy> <module path in the bundle>: the built module, stripped, into every release bundle
-# that holds it; its debug information into the debug-symbols tree at the same path, with a .debug suffix
-# and named by the stripped module's debug link, so that a debugger finds it beside the installed module.
+# module_of <build>: the module's path in its bundle.
+module_of() {
+  local architecture
+  architecture=$(architecture_of "$1")
+  (cd "$1/$name.vst3" && ls -- Contents/"$architecture"/$name.*)
+}
+
+# strip_module <build>: its module, stripped, into every release bundle that holds it; its debug information
+# into the debug-symbols tree at the same path, with a .debug suffix and named by the stripped module's debug
+# link, so that a debugger finds it beside the installed module.
 strip_module() {
-  local objcopy="$1" module="$2" built
-  case "$module" in
-    */x86_64-linux/*) built="$linux/$module" ;;
-    *) built="$windows/$module" ;;
-  esac
+  local module built objcopy
+  module=$(module_of "$1")
+  built="$1/$name.vst3/$module"
+  objcopy="$(tools_of "$(architecture_of "$1")")objcopy"
   local debug="$symbols/$name.vst3/$module.debug"
   mkdir -p "$(dirname "$debug")"
   "$objcopy" --only-keep-debug "$built" "$debug"
@@ -73,22 +110,39 @@ strip_module() {
 # The bundles as the builds laid them out, then their modules replaced by the stripped ones.
 rm -rf "$out/bundle" "$out/debug-symbols"
 symbols=$out/debug-symbols
-mkdir -p "$out/bundle/linux-x86_64" "$out/bundle/windows-x64" "$out/bundle/linux-windows/$name.vst3/Contents"
-cp -R "$linux" "$out/bundle/linux-x86_64/"
-cp -R "$windows" "$out/bundle/windows-x64/"
-cp -R "$linux/Contents/Resources" "$linux/Contents/x86_64-linux" "$windows/Contents/x86_64-win" \
-  "$out/bundle/linux-windows/$name.vst3/Contents/"
-strip_module objcopy "$linux_module"
-strip_module x86_64-w64-mingw32-objcopy "$windows_module"
+archives=()
+for build in "${linux_builds[@]}"; do
+  archives+=("$(linux_systems_of "$build")")
+  mkdir -p "$out/bundle/$(linux_systems_of "$build")"
+  cp -R "$build/$name.vst3" "$out/bundle/$(linux_systems_of "$build")/"
+done
+archives+=(windows-x64 linux-windows)
+mkdir -p "$out/bundle/windows-x64" "$out/bundle/linux-windows/$name.vst3/Contents"
+cp -R "$windows_build/$name.vst3" "$out/bundle/windows-x64/"
+cp -R build/release/$name.vst3/Contents/Resources "$out/bundle/linux-windows/$name.vst3/Contents/"
+for build in "${builds[@]}"; do
+  cp -R "$build/$name.vst3/Contents/$(architecture_of "$build")" "$out/bundle/linux-windows/$name.vst3/Contents/"
+done
+for build in "${builds[@]}"; do
+  strip_module "$build"
+done
 
-# The LV2 bundle beside the Linux VST 3 bundle, its module stripped the same way, its debug file at
-# qeb_cc_lissor.lv2/qeb_cc_lissor.so.debug in the debug-symbols tree.
-cp -R "$lv2" "$out/bundle/linux-x86_64/"
-mkdir -p "$symbols/$name.lv2"
-objcopy --only-keep-debug "$lv2/$name.so" "$symbols/$name.lv2/$name.so.debug"
-chmod 0644 "$symbols/$name.lv2/$name.so.debug"
-objcopy --strip-unneeded --remove-section=.comment --remove-section=.note \
-  --add-gnu-debuglink="$symbols/$name.lv2/$name.so.debug" "$lv2/$name.so" "$out/bundle/linux-x86_64/$name.lv2/$name.so"
+# lv2_debug_of <build>: the LV2 module's debug file in the debug-symbols tree. Each processor's has a name of
+# its own (qeb_cc_lissor.so.<architecture>.debug), as an LV2 bundle holds one module and the debug files of
+# all of them lie side by side in qeb_cc_lissor.lv2/.
+lv2_debug_of() { echo "$symbols/$name.lv2/$name.so.$(architecture_of "$1").debug"; }
+
+# Each Linux build's LV2 bundle beside its VST 3 bundle, its module stripped the same way.
+for build in "${linux_builds[@]}"; do
+  lv2="$build/lv2/$name.lv2"
+  objcopy="$(tools_of "$(architecture_of "$build")")objcopy"
+  mkdir -p "$symbols/$name.lv2"
+  cp -R "$lv2" "$out/bundle/$(linux_systems_of "$build")/"
+  "$objcopy" --only-keep-debug "$lv2/$name.so" "$(lv2_debug_of "$build")"
+  chmod 0644 "$(lv2_debug_of "$build")"
+  "$objcopy" --strip-unneeded --remove-section=.comment --remove-section=.note \
+    --add-gnu-debuglink="$(lv2_debug_of "$build")" "$lv2/$name.so" "$out/bundle/$(linux_systems_of "$build")/$name.lv2/$name.so"
+done
 
 # archive <file> <folder holding the bundle folder>: that folder at the archive's top, as it is installed.
 archive() {
@@ -98,13 +152,13 @@ archive() {
   [ -d "$folder/$name.lv2" ] && bundles+=("$name.lv2")
   (cd "$folder" && cmake -E tar cf "$OLDPWD/$file" --format=zip "${bundles[@]}")
 }
-for systems in linux-x86_64 windows-x64 linux-windows; do
+for systems in "${archives[@]}"; do
   archive "$out/$name-$version-$systems.zip" "$out/bundle/$systems"
 done
 archive "$out/$name-$version-debug-symbols.zip" "$symbols"
 
-for systems in linux-x86_64 windows-x64 linux-windows; do
-  echo "bundle.sh: $out/bundle/$systems/$name.vst3"
+for bundle in "$out"/bundle/*/"$name.vst3"; do
+  echo "bundle.sh: $bundle"
 done
 (cd "$out/bundle/linux-windows" && find "$name.vst3" -type f | sort | sed 's/^/  /')
 for file in "$out/$name-$version"-*.zip; do
@@ -113,11 +167,13 @@ done
 
 [ "${1:-}" = "--test" ] || exit 0
 
-# check_debug_file <tool prefix> <module path in the bundle>: the stripped module's debug link names its
-# debug file with that file's CRC (the same CRC-32 as gzip's trailer), and the debug file tells the source
-# line of an exported function, as it would for an address in a crash report.
+# check_debug_file <build>: the stripped module's debug link names its debug file with that file's CRC (the
+# same CRC-32 as gzip's trailer), and the debug file tells the source line of an exported function, as it
+# would for an address in a crash report.
 check_debug_file() {
-  local tools="$1" module="$2"
+  local tools module
+  tools=$(tools_of "$(architecture_of "$1")")
+  module=$(module_of "$1")
   local stripped="$out/bundle/linux-windows/$name.vst3/$module" debug="$symbols/$name.vst3/$module.debug"
   local link
   link=$(mktemp)
@@ -143,25 +199,37 @@ check_debug_file() {
       ;;
   esac
 }
-check_debug_file "" "$linux_module"
-# The LV2 module's: its debug link, no debug sections left, and lv2_descriptor's source line.
-lv2_stripped="$out/bundle/linux-x86_64/$name.lv2/$name.so"
-objdump -h "$lv2_stripped" | grep -q '\.gnu_debuglink' || { echo "bundle.sh: $lv2_stripped has no debug link" >&2; exit 1; }
-if objdump -h "$lv2_stripped" | grep -q '\.debug_'; then
-  echo "bundle.sh: $lv2_stripped still holds debug information" >&2
-  exit 1
-fi
-lv2_debug="$symbols/$name.lv2/$name.so.debug"
-line=$(addr2line -e "$lv2_debug" "0x$(nm "$lv2_debug" | awk '$3 == "lv2_descriptor" { print $1 }')")
-case "$line" in
-  */source/lv2/lv2_plugin_entry.cpp:[0-9]*) echo "bundle.sh: $name.lv2: lv2_descriptor is $line" ;;
-  *) echo "bundle.sh: $lv2_debug places lv2_descriptor at '$line'" >&2; exit 1 ;;
-esac
-bash tests/lv2/validate.sh "$out/bundle/linux-x86_64/$name.lv2" >/dev/null
-check_debug_file x86_64-w64-mingw32- "$windows_module"
+for build in "${builds[@]}"; do
+  check_debug_file "$build"
+done
+# The LV2 modules': their debug links, no debug sections left, lv2_descriptor's source line, and each
+# bundle's description valid.
+for build in "${linux_builds[@]}"; do
+  tools=$(tools_of "$(architecture_of "$build")")
+  lv2_stripped="$out/bundle/$(linux_systems_of "$build")/$name.lv2/$name.so"
+  "${tools}objdump" -h "$lv2_stripped" | grep -q '\.gnu_debuglink' || {
+    echo "bundle.sh: $lv2_stripped has no debug link" >&2
+    exit 1
+  }
+  if "${tools}objdump" -h "$lv2_stripped" | grep -q '\.debug_'; then
+    echo "bundle.sh: $lv2_stripped still holds debug information" >&2
+    exit 1
+  fi
+  lv2_debug=$(lv2_debug_of "$build")
+  line=$("${tools}addr2line" -e "$lv2_debug" "0x$("${tools}nm" "$lv2_debug" | awk '$3 == "lv2_descriptor" { print $1 }')")
+  case "$line" in
+    */source/lv2/lv2_plugin_entry.cpp:[0-9]*) echo "bundle.sh: $lv2_stripped: lv2_descriptor is $line" ;;
+    *)
+      echo "bundle.sh: $lv2_debug places lv2_descriptor at '$line'" >&2
+      exit 1
+      ;;
+  esac
+  bash tests/lv2/validate.sh "$out/bundle/$(linux_systems_of "$build")/$name.lv2" >/dev/null
+done
 
-# The module tests of each build, loading the stripped two-system bundle instead of their own.
-both="$PWD/$out/bundle/linux-windows/$name.vst3"
-bash tests/module/run_on_bundle.sh linux "$both"
-bash tests/module/run_on_bundle.sh windows "$both" build/windows/wineprefix
-echo "bundle.sh: both systems' module tests pass on $both"
+# The module tests of each build, loading the stripped all-systems bundle instead of their own.
+all="$PWD/$out/bundle/linux-windows/$name.vst3"
+bash tests/module/run_on_bundle.sh linux "$all"
+bash tests/module/run_on_bundle.sh aarch64 "$all"
+bash tests/module/run_on_bundle.sh windows "$all" build/windows/wineprefix
+echo "bundle.sh: every build's module tests pass on $all"

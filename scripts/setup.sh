@@ -29,6 +29,14 @@ packages=(
   # the release: the Windows installer, the Debian package's tools and checker, and file to tell an
   # installer's kind
   nsis dpkg-dev lintian file
+  # the Linux build for 64-bit ARM: the cross compiler and binutils, qemu to run its programs, and the arm64
+  # (multiarch) libraries the Linux build links; its JACK server comes unpacked into the build
+  # (scripts/foreign_jack.sh), as jackd2 of two architectures cannot be installed side by side
+  g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user
+  libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
+  libcairo2-dev:arm64 libpango1.0-dev:arm64 libfontconfig-dev:arm64
+  libxcb1-dev:arm64 libxcb-xtest0-dev:arm64 libxcb-keysyms1-dev:arm64 libxcb-xkb-dev:arm64 libx11-xcb-dev:arm64
+  libjack-jackd2-dev:arm64 lv2-dev:arm64 liblilv-dev:arm64
 )
 
 missing=()
@@ -45,6 +53,13 @@ fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+# The arm64 packages come from the same archive once dpkg takes that architecture too (the update below
+# fetches its lists). Installing them may upgrade some amd64 libraries to the same version: multiarch
+# packages of one library must be of one version.
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo_cmd[@]}" dpkg --add-architecture arm64
+fi
 echo "setup: installing ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+  -o DPkg::Lock::Timeout=600 "${missing[@]}"

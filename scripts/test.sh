@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test (ctest): without an argument the Linux release build and
-# the Windows build, whose tests run under Wine; otherwise the presets named (release, debug, asan, windows).
+# the Windows build, whose tests run under Wine; otherwise the presets named (release, debug, asan, tsan,
+# windows, aarch64: the 64-bit ARM Linux build, whose tests run under qemu).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 presets=("$@")

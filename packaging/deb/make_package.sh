@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Debian package qeb-cc-lissor_<version>_amd64.deb from a Linux bundle: the bundle under
-# /usr/lib/vst3, the LV2 bundle qeb_cc_lissor.lv2 beside it (when the folder holds one) under /usr/lib/lv2,
-# the copyright and changelog under /usr/share/doc, Depends from the modules' own libraries.
+# Makes the Debian package qeb-cc-lissor_<version>_<architecture>.deb from a Linux bundle of one processor
+# (amd64 from x86_64-linux, arm64 from aarch64-linux): the bundle under /usr/lib/vst3, the LV2 bundle
+# qeb_cc_lissor.lv2 beside it (when the folder holds one, of the same processor) under /usr/lib/lv2, the
+# copyright and changelog under /usr/share/doc, Depends from the modules' own libraries.
 #
 #   bash packaging/deb/make_package.sh <bundle folder> <version> <output folder>
 set -euo pipefail
@@ -10,6 +11,15 @@ version="${2:?make_package.sh: no version given}"
 output="$(realpath -m "${3:?make_package.sh: no output folder given}")"
 here="$(cd "$(dirname "$0")" && pwd)"
 package=qeb-cc-lissor
+
+# The Debian architecture is the bundle's one Linux module's: its folder <processor>-linux names the processor.
+folders=("$bundle"/Contents/*-linux)
+if [ ${#folders[@]} -ne 1 ] || [ ! -d "${folders[0]}" ]; then
+  echo "make_package.sh: $bundle must hold exactly one Contents/<processor>-linux folder" >&2
+  exit 1
+fi
+architecture_folder=$(basename "${folders[0]}")
+arch=$(dpkg-architecture -t "${architecture_folder%-linux}-linux-gnu" -qDEB_HOST_ARCH 2>/dev/null)
 
 # The changelog says which version the package is; a release of another version needs its entry first.
 changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
@@ -27,7 +37,7 @@ mkdir -p "$root/DEBIAN" "$root/usr/lib/vst3" "$root/usr/share/doc/$package"
 cp "$here/control" "$here/changelog" "$work/debian/"
 cp -R "$bundle" "$root/usr/lib/vst3/"
 lv2_bundle="$(dirname "$bundle")/qeb_cc_lissor.lv2"
-modules=("usr/lib/vst3/$(basename "$bundle")/Contents/x86_64-linux/qeb_cc_lissor.so")
+modules=("usr/lib/vst3/$(basename "$bundle")/Contents/$architecture_folder/qeb_cc_lissor.so")
 if [ -d "$lv2_bundle" ]; then
   mkdir -p "$root/usr/lib/lv2"
   cp -R "$lv2_bundle" "$root/usr/lib/lv2/"
@@ -39,14 +49,18 @@ gzip -9n <"$here/changelog" >"$root/usr/share/doc/$package/changelog.gz"
 find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -exec chmod 0644 {} +
 
+# dpkg-shlibdeps finds the modules' libraries of their own architecture through the multiarch database;
+# dpkg-gencontrol writes the architecture it is told (dpkg-architecture asks the processor's compiler, CC, to
+# confirm it).
 (cd "$work" && dpkg-shlibdeps -Tdebian/substvars "${modules[@]/#/debian/$package/}" &&
-  dpkg-gencontrol -p"$package" -P"debian/$package")
+  CC="$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)-gcc" \
+    dpkg-architecture -a"$arch" -c dpkg-gencontrol -p"$package" -P"debian/$package")
 
 (cd "$root" && find usr -type f -exec md5sum {} + | sort -k2) >"$root/DEBIAN/md5sums"
 chmod 0644 "$root/DEBIAN/md5sums"
 
 # The files' times are the changelog entry's, so that the same tree makes the same package.
-deb="$output/${package}_${version}_amd64.deb"
+deb="$output/${package}_${version}_${arch}.deb"
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$here/changelog" -S Timestamp) \
   dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >/dev/null
 rm -rf "$work"

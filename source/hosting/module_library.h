@@ -11,8 +11,8 @@ class ModuleLibrary
 {
 public:
     // Where a bundle keeps the library, "Contents/<kArchitectureFolder>/<name><kLibrarySuffix>", and the
-    // names of the entry and exit exports: x86_64-linux, .so, ModuleEntry and ModuleExit on Linux;
-    // x86_64-win, .vst3, InitDll and ExitDll on Windows.
+    // names of the entry and exit exports: <processor>-linux (x86_64-linux, aarch64-linux), .so, ModuleEntry
+    // and ModuleExit on Linux; x86_64-win, .vst3, InitDll and ExitDll on Windows.
     static const char* const kArchitectureFolder;
     static const char* const kLibrarySuffix;
     static const char* const kEntryName;

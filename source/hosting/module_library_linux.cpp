@@ -6,7 +6,7 @@
 namespace kiv::host
 {
 
-const char* const ModuleLibrary::kArchitectureFolder = "x86_64-linux";
+const char* const ModuleLibrary::kArchitectureFolder = KIV_BUNDLE_ARCHITECTURE;
 const char* const ModuleLibrary::kLibrarySuffix = ".so";
 const char* const ModuleLibrary::kEntryName = "ModuleEntry";
 const char* const ModuleLibrary::kExitName = "ModuleExit";

@@ -8,7 +8,7 @@
 namespace kiv::host
 {
 
-const char* const ModuleLibrary::kArchitectureFolder = "x86_64-win";
+const char* const ModuleLibrary::kArchitectureFolder = KIV_BUNDLE_ARCHITECTURE;
 const char* const ModuleLibrary::kLibrarySuffix = ".vst3";
 const char* const ModuleLibrary::kEntryName = "InitDll";
 const char* const ModuleLibrary::kExitName = "ExitDll";

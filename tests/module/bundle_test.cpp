@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 using kiv::host::ModuleLibrary;
 
-// <bundle>.vst3/Contents/<architecture>/<name><suffix>: x86_64-linux/qeb_cc_lissor.so on Linux,
-// x86_64-win/qeb_cc_lissor.vst3 on Windows.
+// <bundle>.vst3/Contents/<architecture>/<name><suffix>: x86_64-linux/ or aarch64-linux/qeb_cc_lissor.so on
+// Linux, x86_64-win/qeb_cc_lissor.vst3 on Windows.
 const fs::path kModule = kiv::test::moduleUnderTest();
 const fs::path kContents = kModule.parent_path().parent_path();
 const fs::path kBundle = kContents.parent_path();
@@ -72,7 +72,8 @@ TEST(BundleTest, HoldsOnlyModulesResourcesAndLicences)
 {
     const std::set<std::string> resources{"Resources/moduleinfo.json", "Resources/LICENSE.txt",
                                           "Resources/Roboto-LICENSE.txt"};
-    const std::set<std::string> modules{"x86_64-linux/qeb_cc_lissor.so", "x86_64-win/qeb_cc_lissor.vst3"};
+    const std::set<std::string> modules{"x86_64-linux/qeb_cc_lissor.so", "aarch64-linux/qeb_cc_lissor.so",
+                                        "x86_64-win/qeb_cc_lissor.vst3"};
     for (const auto& entry : fs::recursive_directory_iterator(kBundle))
     {
         if (entry.is_directory())

@@ -40,8 +40,10 @@ void LiveEngine::runPeriod(const MidiInput& input, MidiOutput& output, uint32_t 
     const int state = closing.load(std::memory_order_acquire);
     if (state == kClosed)
         return; // the output was closed: nothing more leaves
-    // Never waits: while the plug-in is being set up again, its MIDI goes through as it came.
-    if (busy.exchange(true, std::memory_order_acquire))
+    // Never waits: while the plug-in is being set up again, its MIDI goes through as it came. Once a
+    // restart's settling period ran, the plug-in is not asked again before the restart, or its ramps would go
+    // on.
+    if (state == kSettled || busy.exchange(true, std::memory_order_acquire))
     {
         passThrough(input, output);
         tally.passedThrough.fetch_add(1, std::memory_order_relaxed);
@@ -60,7 +62,7 @@ void LiveEngine::runPeriod(const MidiInput& input, MidiOutput& output, uint32_t 
             state == kAsked ? SoundingState::Ending::kEverything : SoundingState::Ending::kControllers;
         tally.lost.fetch_add(sounding.close(output, frames > 0 ? frames - 1 : 0, ending),
                              std::memory_order_relaxed);
-        closing.store(state == kAsked ? kClosed : kOpen, std::memory_order_release);
+        closing.store(state == kAsked ? kClosed : kSettled, std::memory_order_release);
     }
     tally.allocations.fetch_add(counter.count(), std::memory_order_relaxed);
 }
@@ -164,7 +166,7 @@ void LiveEngine::passThrough(const MidiInput& input, MidiOutput& output) noexcep
 
 Steinberg::tresult LiveEngine::changeSampleRate(double sampleRate)
 {
-    awaitPeriod(kSettleAsked, kOpen, std::chrono::milliseconds(500));
+    awaitPeriod(kSettleAsked, kSettled, std::chrono::milliseconds(500));
     while (busy.exchange(true, std::memory_order_acquire))
         std::this_thread::yield();
     const Steinberg::tresult result = plugin.restart(sampleRate);
@@ -172,6 +174,9 @@ Steinberg::tresult LiveEngine::changeSampleRate(double sampleRate)
     rate.store(sampleRate);
     block.setSampleRate(sampleRate);
     busy.store(false, std::memory_order_release);
+    // Reopens unless a closing was asked meanwhile, which stands.
+    int settled = kSettled;
+    closing.compare_exchange_strong(settled, kOpen, std::memory_order_acq_rel);
     return result;
 }
 
@@ -183,8 +188,11 @@ bool LiveEngine::finish(std::chrono::milliseconds timeout)
 // Asks the callback for a period of closing events and waits until it ran; a closing asked already stands.
 bool LiveEngine::awaitPeriod(Closing asked, Closing until, std::chrono::milliseconds timeout)
 {
+    // A closing may also be asked while a restart has settled the ramps.
     int open = kOpen;
-    if (!closing.compare_exchange_strong(open, asked, std::memory_order_acq_rel) && open != asked)
+    if (!closing.compare_exchange_strong(open, asked, std::memory_order_acq_rel) && open != asked &&
+        !(asked == kAsked && open == kSettled &&
+          closing.compare_exchange_strong(open, asked, std::memory_order_acq_rel)))
         return open == until;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (closing.load(std::memory_order_acquire) != until && std::chrono::steady_clock::now() < deadline)

@@ -91,7 +91,8 @@ private:
     enum Closing : int
     {
         kOpen,
-        kSettleAsked, // the next period finishes the ramps, then kOpen again
+        kSettleAsked, // the next period finishes the ramps, then kSettled
+        kSettled,     // the ramps were finished: MIDI passes as it came until the restart reopens
         kAsked,       // the next period closes everything, then kClosed
         kClosed
     };

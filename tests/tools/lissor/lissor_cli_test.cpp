@@ -49,9 +49,9 @@ protected:
     static Outcome lissor(const std::string& arguments, const std::string& prefix = "", bool bundle = true)
     {
         // Under the sanitizers the leak checker would add its list of allowed leaks to the output.
-        const std::string command = prefix + " LSAN_OPTIONS=print_suppressions=0 timeout 60 '" + KIV_LISSOR +
-                                    "' " + arguments +
-                                    (bundle ? std::string(" -b '") + KIV_MODULE_PATH + "'" : "") + " 2>&1";
+        const std::string command =
+            prefix + " LSAN_OPTIONS=print_suppressions=0 timeout 60 " KIV_EMULATOR " '" + KIV_LISSOR + "' " +
+            arguments + (bundle ? std::string(" -b '") + KIV_MODULE_PATH + "'" : "") + " 2>&1";
         Outcome run{-1, {}};
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)

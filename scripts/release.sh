@@ -13,9 +13,11 @@ test=()
 
 bash scripts/bundle.sh "${test[@]}"
 
-name=qeb_cc_lissor
+# The product's identity, as the build read it from source/product/cc_lissor_identity.cmake.
+identity() { sed -n "s/^QEB_CC_LISSOR_$1:INTERNAL=//p" build/release/CMakeCache.txt; }
+name=$(identity BUNDLE_NAME)
 out=out
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
+version=$(identity VERSION)
 # One Debian package per Linux processor, from that processor's bundle.
 debs=()
 for bundle in "$out"/bundle/linux-*/"$name.vst3"; do
@@ -24,7 +26,8 @@ for bundle in "$out"/bundle/linux-*/"$name.vst3"; do
 done
 installer="$out/$name-$version-windows-x64-setup.exe"
 # makensis reads the script's paths from the script's folder: every path it gets is absolute.
-makensis -V2 -DVERSION="$version" -DBUNDLE="$PWD/$out/bundle/windows-x64/$name.vst3" -DLICENSE="$PWD/LICENSE" \
+makensis -V2 -DVERSION="$version" -DPRODUCT="$(identity NAME)" -DPUBLISHER="$(identity VENDOR)" -DBUNDLE_NAME="$name" \
+  -DBUNDLE="$PWD/$out/bundle/windows-x64/$name.vst3" -DLICENSE="$PWD/LICENSE" \
   -DOUTFILE="$PWD/$installer" packaging/nsis/$name.nsi
 
 downloads=("$(basename "$installer")")

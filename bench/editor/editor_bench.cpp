@@ -8,10 +8,10 @@
 #include "pluginterfaces/base/smartpointer.h"
 #include "product/cc_lissor_controller.h"
 #include "product/cc_lissor_params.h"
-#include "vstgui/lib/cairo/coverage_cache.h"
-#include "vstgui/lib/cairo/layout_cache.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
+#include "vstgui/lib/platform/linux/cairo/coverage_cache.h"
+#include "vstgui/lib/platform/linux/cairo/layout_cache.h"
 
 #include <benchmark/benchmark.h>
 

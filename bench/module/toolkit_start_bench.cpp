@@ -2,7 +2,7 @@
 // after a stop, as the module's entry and the editor's first drawing see them.
 #include "framework/gui/vector_view_base.h"
 #include "fresh_process_probe.h"
-#include "vstgui/lib/cairo/text_layout.h"
+#include "vstgui/lib/platform/linux/cairo/text_layout.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,20 +1,18 @@
 ; The Windows installer: the bundle into the 64-bit Common Files VST3 folder where hosts look, an uninstaller
 ; outside the bundle, and the entry "Apps & features" lists and removes it by.
 ;
-;   makensis -DVERSION=<x.y.z> -DBUNDLE=<the Windows bundle folder> -DLICENSE=<the GPL's text>
-;            -DOUTFILE=<installer> qeb_cc_lissor.nsi
+;   makensis -DVERSION=<x.y.z> -DPRODUCT=<name> -DPUBLISHER=<vendor> -DBUNDLE_NAME=<bundle's name>
+;            -DBUNDLE=<the Windows bundle folder> -DLICENSE=<the GPL's text> -DOUTFILE=<installer> qeb_cc_lissor.nsi
+; (scripts/release.sh passes the product's identity from the build.)
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestSupportedOS all
 
-!define PRODUCT "CC Lissor"
-!define PUBLISHER "qeb"
-!define BUNDLE_NAME "qeb_cc_lissor.vst3"
-!define BUNDLE_DIR "$COMMONFILES64\VST3\${BUNDLE_NAME}"
+!define BUNDLE_DIR "$COMMONFILES64\VST3\${BUNDLE_NAME}.vst3"
 !define PUBLISHER_DIR "$PROGRAMFILES64\${PUBLISHER}"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\qeb_cc_lissor"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${BUNDLE_NAME}"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"

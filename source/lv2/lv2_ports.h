@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/param_spec.h"
+#include "product/cc_lissor_identity.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,15 +12,15 @@
 namespace qeb::cc_lissor::lv2
 {
 
-// Identifiers that hosts store in sessions: they never change after a release.
-inline constexpr const char* kPluginUri = "urn:qeb:cc-lissor";
-inline constexpr const char* kUiUri = "urn:qeb:cc-lissor#ui";
-inline constexpr const char* kStateChunkUri = "urn:qeb:cc-lissor#processorState";
-inline constexpr const char* kStateEditorUri = "urn:qeb:cc-lissor#editorState";
+// Identifiers that hosts store in sessions, all under the identity's URI: they never change after a release.
+inline constexpr const char* kPluginUri = QEB_CC_LISSOR_LV2_URI;
+inline constexpr const char* kUiUri = QEB_CC_LISSOR_LV2_URI "#ui";
+inline constexpr const char* kStateChunkUri = QEB_CC_LISSOR_LV2_URI "#processorState";
+inline constexpr const char* kStateEditorUri = QEB_CC_LISSOR_LV2_URI "#editorState";
 // What the plug-in tells a host that asks for its counters (extension data), for tests and diagnostics.
-inline constexpr const char* kCountersUri = "urn:qeb:cc-lissor#counters";
+inline constexpr const char* kCountersUri = QEB_CC_LISSOR_LV2_URI "#counters";
 
-inline constexpr const char* kBinary = "qeb_cc_lissor.so";
+inline constexpr const char* kBinary = QEB_CC_LISSOR_BUNDLE_NAME ".so";
 
 enum PortIndex : uint32_t
 {

@@ -4,6 +4,7 @@
 #include "module/version.h"
 
 #include "product/cc_lissor_controller.h"
+#include "product/cc_lissor_identity.h"
 #include "product/cc_lissor_ids.h"
 #include "product/cc_lissor_processor.h"
 
@@ -21,14 +22,16 @@ constexpr const char* kVersion = QEB_CC_LISSOR_VERSION_STRING;
 constexpr const char* kSdkVersion = "VST 3.8.1";
 } // namespace
 
-const Steinberg::PluginFactoryInfo FactoryData::kFactoryInfo = {"qeb", "", "",
+const Steinberg::PluginFactoryInfo FactoryData::kFactoryInfo = {QEB_CC_LISSOR_VENDOR, "", "",
                                                                 Steinberg::PFactoryInfo::kUnicode};
 
 const Steinberg::PluginFactoryClass FactoryData::kClasses[kClassCount] = {
-    {&kProcessorUid, Steinberg::PClassInfo::kManyInstances, kVstAudioEffectClass, "qeb CC Lissor",
-     Steinberg::Vst::kDistributable, "Fx", "", kVersion, kSdkVersion, &FactoryData::createProcessor, nullptr},
+    {&kProcessorUid, Steinberg::PClassInfo::kManyInstances, kVstAudioEffectClass,
+     QEB_CC_LISSOR_VENDOR " " QEB_CC_LISSOR_NAME, Steinberg::Vst::kDistributable, QEB_CC_LISSOR_CATEGORY, "",
+     kVersion, kSdkVersion, &FactoryData::createProcessor, nullptr},
     {&kControllerUid, Steinberg::PClassInfo::kManyInstances, kVstComponentControllerClass,
-     "qeb CC Lissor Controller", 0, "", "", kVersion, kSdkVersion, &FactoryData::createController, nullptr},
+     QEB_CC_LISSOR_VENDOR " " QEB_CC_LISSOR_NAME " Controller", 0, "", "", kVersion, kSdkVersion,
+     &FactoryData::createController, nullptr},
 };
 
 // Out of memory, or anything else a constructor threw: the factory reports no object.

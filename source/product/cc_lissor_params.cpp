@@ -25,36 +25,54 @@ constexpr uint64_t lengthOf(const char16_t* text)
 }
 } // namespace
 
-const ParamSpec kTargetCcSpec{
-    kTargetCcId, kTargetCcTitle, lengthOf(kTargetCcTitle),   kNoUnits, 0, ParamKind::CcNumber, 0.0, 127.0,
-    1.0,         11.0,           ParamDelivery::SampleReset, 0};
-const ParamSpec kRampSpec{
-    kRampId, kRampTitle, lengthOf(kRampTitle),  kNoUnits, 0, ParamKind::Stepped, 1.0, 16.0,
-    1.0,     4.0,        ParamDelivery::Sample, 0};
-const ParamSpec kFastWindowSpec{kFastWindowId,
-                                kFastWindowTitle,
-                                lengthOf(kFastWindowTitle),
-                                kNoUnits,
-                                0,
-                                ParamKind::Stepped,
-                                0.5,
-                                10.0,
-                                0.5,
-                                5.0,
-                                ParamDelivery::Sample,
-                                0};
-const ParamSpec kInstantWindowSpec{kInstantWindowId,
-                                   kInstantWindowTitle,
-                                   lengthOf(kInstantWindowTitle),
-                                   kNoUnits,
-                                   0,
-                                   ParamKind::Stepped,
-                                   0.0,
-                                   127.0,
-                                   1.0,
-                                   20.0,
-                                   ParamDelivery::Sample,
-                                   0};
+const ParamSpec kTargetCcSpec{.id = kTargetCcId,
+                              .title = kTargetCcTitle,
+                              .titleLength = lengthOf(kTargetCcTitle),
+                              .units = kNoUnits,
+                              .unitsLength = 0,
+                              .kind = ParamKind::CcNumber,
+                              .minValue = 0.0,
+                              .maxValue = 127.0,
+                              .stepSize = 1.0,
+                              .defaultValue = 11.0,
+                              .delivery = ParamDelivery::SampleReset,
+                              .catchSlot = 0};
+const ParamSpec kRampSpec{.id = kRampId,
+                          .title = kRampTitle,
+                          .titleLength = lengthOf(kRampTitle),
+                          .units = kNoUnits,
+                          .unitsLength = 0,
+                          .kind = ParamKind::Stepped,
+                          .minValue = 1.0,
+                          .maxValue = 16.0,
+                          .stepSize = 1.0,
+                          .defaultValue = 4.0,
+                          .delivery = ParamDelivery::Sample,
+                          .catchSlot = 0};
+const ParamSpec kFastWindowSpec{.id = kFastWindowId,
+                                .title = kFastWindowTitle,
+                                .titleLength = lengthOf(kFastWindowTitle),
+                                .units = kNoUnits,
+                                .unitsLength = 0,
+                                .kind = ParamKind::Stepped,
+                                .minValue = 0.5,
+                                .maxValue = 10.0,
+                                .stepSize = 0.5,
+                                .defaultValue = 5.0,
+                                .delivery = ParamDelivery::Sample,
+                                .catchSlot = 0};
+const ParamSpec kInstantWindowSpec{.id = kInstantWindowId,
+                                   .title = kInstantWindowTitle,
+                                   .titleLength = lengthOf(kInstantWindowTitle),
+                                   .units = kNoUnits,
+                                   .unitsLength = 0,
+                                   .kind = ParamKind::Stepped,
+                                   .minValue = 0.0,
+                                   .maxValue = 127.0,
+                                   .stepSize = 1.0,
+                                   .defaultValue = 20.0,
+                                   .delivery = ParamDelivery::Sample,
+                                   .catchSlot = 0};
 
 const ParamSpec kParamTable[kParamCount] = {kTargetCcSpec, kRampSpec, kFastWindowSpec, kInstantWindowSpec};
 

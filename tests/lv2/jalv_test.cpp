@@ -9,7 +9,7 @@
 #include "hosting/plugin_instance.h"
 #include "hosting/plugin_module.h"
 #include "lissor/offline_render.h"
-#include "x11host/synthetic_input.h"
+#include "window_host/linux/synthetic_input.h"
 
 #include <gtest/gtest.h>
 #include <jack/jack.h>

@@ -3,8 +3,8 @@
 // and back when a restored instance's editor opens.
 #include "lv2/lv2_ports.h"
 
-#include "x11host/parent_window.h"
-#include "x11host/synthetic_input.h"
+#include "window_host/linux/parent_window.h"
+#include "window_host/linux/synthetic_input.h"
 
 #include <gtest/gtest.h>
 #include <lv2/atom/atom.h>

@@ -4,7 +4,7 @@
 #include "lv2/lv2_ports.h"
 
 #include "hosting/module_library.h"
-#include "x11host/parent_window.h"
+#include "window_host/linux/parent_window.h"
 
 #include <gtest/gtest.h>
 #include <lv2/atom/atom.h>

@@ -2,8 +2,8 @@
 // reuses the fonts of the first.
 #include "framework/gui/vector_view_base.h"
 #include "vst3/module_entry_linux.h"
-#include "vstgui/lib/cairo/font_system.h"
-#include "vstgui/lib/cairo/text_layout.h"
+#include "vstgui/lib/platform/linux/cairo/font_system.h"
+#include "vstgui/lib/platform/linux/cairo/text_layout.h"
 #include "vstgui/vstgui_init.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 #include "framework/gui/vector_view_base.h"
 #include "vst3/module_entry.h"
 #include "vst3/module_entry_win32.h"
-#include "vstgui/lib/direct2d/direct2d_factories.h"
 #include "vstgui/lib/platform/native_platform.h"
 #include "vstgui/lib/platform/platform_factory.h"
 #include "vstgui/lib/platform/platform_frame_registry.h"
+#include "vstgui/lib/platform/win32/direct2d/direct2d_factories.h"
+#include "vstgui/lib/platform/win32/window/frame_window_class.h"
+#include "vstgui/lib/platform/win32/window/win32_frame.h"
 #include "vstgui/vstgui_init.h"
-#include "vstgui/win32/frame_window_class.h"
-#include "vstgui/win32/win32_frame.h"
 
 #include <gtest/gtest.h>
 

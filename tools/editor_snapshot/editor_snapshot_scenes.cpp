@@ -7,7 +7,7 @@
 #include "product/cc_lissor_controller.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include <string>
 

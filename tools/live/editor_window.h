@@ -3,7 +3,7 @@
 
 #include "hosting/host_object.h"
 #include "hosting/run_loop.h"
-#include "x11host/parent_window.h"
+#include "window_host/linux/parent_window.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"

@@ -2,6 +2,7 @@
 #include "lv2_description/lv2_description.h"
 
 #include "lv2/lv2_ports.h"
+#include "product/cc_lissor_identity.h"
 
 #include "framework/gui/default_cc_name.h"
 
@@ -115,7 +116,7 @@ void writeControlPort(std::ostream& out, uint32_t index, const ControlPort& port
 
 std::string lv2DescriptionFile()
 {
-    return "qeb_cc_lissor.ttl";
+    return QEB_CC_LISSOR_BUNDLE_NAME ".ttl";
 }
 
 std::string lv2Manifest()
@@ -137,9 +138,9 @@ std::string lv2PluginDescription(const Lv2Version& version)
     out << kPrefixes;
     out << "<" << kPluginUri << ">\n"
         << "    a lv2:Plugin , lv2:MIDIPlugin , doap:Project ;\n"
-        << "    doap:name \"CC Lissor\" ;\n"
+        << "    doap:name \"" QEB_CC_LISSOR_NAME "\" ;\n"
         << "    doap:license <http://spdx.org/licenses/GPL-3.0-or-later> ;\n"
-        << "    doap:maintainer [ foaf:name \"qeb\" ] ;\n"
+        << "    doap:maintainer [ foaf:name \"" QEB_CC_LISSOR_VENDOR "\" ] ;\n"
         << "    rdfs:comment \"Smooths one MIDI continuous controller: a glide on channel 1, at once on "
            "channel 2, "
            "everything else passes through.\" ;\n"

@@ -1,7 +1,7 @@
 // giveResourceFolder on Linux: LinuxFactory's resource path.
 #include "scene_resources.h"
 
-#include "vstgui/x11/linux_factory.h"
+#include "vstgui/lib/platform/linux/x11/linux_factory.h"
 
 namespace vstgui_snapshots
 {

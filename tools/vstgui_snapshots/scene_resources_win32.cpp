@@ -1,7 +1,7 @@
 // giveResourceFolder on Windows: Win32Factory's resource base path.
 #include "scene_resources.h"
 
-#include "vstgui/win32/win32_factory.h"
+#include "vstgui/lib/platform/win32/window/win32_factory.h"
 
 namespace vstgui_snapshots
 {

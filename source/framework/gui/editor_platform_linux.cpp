@@ -3,7 +3,7 @@
 
 #include "pluginterfaces/base/funknown.h"
 #include "vstgui/lib/cframe.h"
-#include "vstgui/x11/x11_frame_config.h"
+#include "vstgui/lib/platform/linux/x11/x11_frame_config.h"
 
 namespace kiv::gui
 {

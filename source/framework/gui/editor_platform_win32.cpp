@@ -3,7 +3,7 @@
 #include "framework/gui/editor_platform.h"
 
 #include "vstgui/lib/cframe.h"
-#include "vstgui/win32/window_dpi.h"
+#include "vstgui/lib/platform/win32/window/window_dpi.h"
 
 namespace kiv::gui
 {

@@ -1,8 +1,8 @@
 // VectorViewBase on Linux: the module's file from dladdr, and the resource folder handed to LinuxFactory.
 #include "framework/gui/vector_view_base.h"
 
+#include "vstgui/lib/platform/linux/x11/linux_factory.h"
 #include "vstgui/lib/platform/platform_factory.h"
-#include "vstgui/x11/linux_factory.h"
 
 #include <dlfcn.h>
 

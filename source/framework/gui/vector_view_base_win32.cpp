@@ -5,7 +5,7 @@
 #include "framework/gui/resource_folder_win32.h"
 
 #include "vstgui/lib/platform/platform_factory.h"
-#include "vstgui/win32/win32_factory.h"
+#include "vstgui/lib/platform/win32/window/win32_factory.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // Toolkit tests on Linux: the system's Roboto, the resource folder's fonts through fontconfig, the resource
 // search beside the module's file, and a probe module in a bundle layout.
 #include "gui_toolkit_fixture.h"
+#include "vstgui/lib/platform/linux/x11/linux_factory.h"
 #include "vstgui/lib/platform/platform_factory.h"
-#include "vstgui/x11/linux_factory.h"
 
 #include <dlfcn.h>
 

@@ -3,7 +3,7 @@
 #include "dwrite_system_fonts.h"
 #include "framework/gui/resource_folder_win32.h"
 #include "gui_toolkit_fixture.h"
-#include "vstgui/lib/direct2d/wide_string.h"
+#include "vstgui/lib/platform/win32/direct2d/wide_string.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // IPlugView, in a host window and loop of this thread.
 #include "editor_session.h"
 
-#include "editor_snapshot/editor_host.h"
+#include "editor_host.h"
 #include "hosting/plugin_instance.h"
 
 #include "pluginterfaces/base/smartpointer.h"

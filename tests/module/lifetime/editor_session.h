@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pluginterfaces/base/ipluginbase.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include <cstdint>
 #include <functional>

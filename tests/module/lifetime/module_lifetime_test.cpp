@@ -2,11 +2,11 @@
 // editor on the host's main thread or on a worker thread that outlives the unload, a host that never enters
 // the module, and one that exits with the editor still open. After the last exit and unload the module is
 // unmapped and nothing of it stays registered with the system.
+#include "editor_host.h"
 #include "editor_session.h"
-#include "editor_snapshot/editor_host.h"
 #include "hosting/module_library.h"
 #include "hosting/plugin_instance.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"

@@ -3,7 +3,7 @@
 #include "editor_session.h"
 #include "hosting/module_library.h"
 #include "hosting/utf8_path.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include <gtest/gtest.h>
 

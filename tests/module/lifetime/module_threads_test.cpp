@@ -4,7 +4,7 @@
 #include "editor_session.h"
 #include "hosting/module_library.h"
 #include "start_line.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include <gtest/gtest.h>
 

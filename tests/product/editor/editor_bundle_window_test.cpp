@@ -4,7 +4,7 @@
 #include "hosting/component_handler.h"
 #include "hosting/plugin_instance.h"
 #include "hosting/plugin_module.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"

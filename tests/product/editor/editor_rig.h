@@ -6,7 +6,7 @@
 #include "hosting/component_handler.h"
 #include "hosting/host_application.h"
 #include "product/cc_lissor_controller.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include "pluginterfaces/base/smartpointer.h"
 

@@ -6,7 +6,7 @@
 #include "framework/gui/vector_view_base.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/offscreen/offscreen_platform_frame.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // protocol, and one that only gives it a parent (as Ardour does). In both it shows and takes a drag.
 #include "editor_window_rig.h"
 #include "product/cc_lissor_params.h"
-#include "x11host/xembed_embedder.h"
+#include "window_host/linux/xembed_embedder.h"
 
 #include <memory>
 #include <ostream>

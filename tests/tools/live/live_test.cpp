@@ -11,8 +11,8 @@
 #include "lissor/offline_render.h"
 #include "live/editor_window.h"
 #include "live/jack_host.h"
-#include "x11host/synthetic_input.h"
-#include "x11host/window_capture.h"
+#include "window_host/linux/synthetic_input.h"
+#include "window_host/linux/window_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The kept coverage masks: a shape painted through one gives the pixels of painting it directly, in its
 // colour, under its clip, and a shape moved by part of a pixel is not taken for another.
-#include "vstgui/lib/cairo/coverage_cache.h"
 #include "vstgui/lib/offscreen/offscreen_draw_context.h"
 #include "vstgui/lib/offscreen/offscreen_image.h"
+#include "vstgui/lib/platform/linux/cairo/coverage_cache.h"
 #include "vstgui/vstgui.h"
 
 #include <gtest/gtest.h>

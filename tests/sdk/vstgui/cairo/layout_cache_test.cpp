@@ -1,8 +1,8 @@
 // The kept pango layouts: text drawn and measured from them is the same as from fresh ones, at any zoom.
-#include "vstgui/lib/cairo/layout_cache.h"
-#include "vstgui/lib/cairo/text_layout.h"
 #include "vstgui/lib/offscreen/offscreen_draw_context.h"
 #include "vstgui/lib/offscreen/offscreen_image.h"
+#include "vstgui/lib/platform/linux/cairo/layout_cache.h"
+#include "vstgui/lib/platform/linux/cairo/text_layout.h"
 #include "vstgui/vstgui.h"
 
 #include <gtest/gtest.h>

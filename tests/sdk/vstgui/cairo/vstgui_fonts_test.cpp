@@ -1,8 +1,8 @@
 // Tests of start and stop of the layer and of fonts: counts, family enumeration, the resource folder's fonts.
-#include "vstgui/lib/cairo/font_system.h"
-#include "vstgui/lib/cairo/text_layout.h"
+#include "vstgui/lib/platform/linux/cairo/font_system.h"
+#include "vstgui/lib/platform/linux/cairo/text_layout.h"
+#include "vstgui/lib/platform/linux/x11/linux_factory.h"
 #include "vstgui/vstgui.h"
-#include "vstgui/x11/linux_factory.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Tests of arcs as cubic Béziers: on the ellipse, at most 45 degrees a curve, in cairo's directions.
-#include "vstgui/lib/direct2d/bezier_arc.h"
+#include "vstgui/lib/platform/win32/direct2d/bezier_arc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Tests of fonts on Windows: a resource folder's fonts reach the enumeration and text through DirectWrite,
 // from a path with spaces and characters beyond ASCII; an unknown family falls back to one that exists.
-#include "vstgui/lib/direct2d/font_registry.h"
-#include "vstgui/lib/direct2d/wide_string.h"
 #include "vstgui/lib/platform/text_measure.h"
+#include "vstgui/lib/platform/win32/direct2d/font_registry.h"
+#include "vstgui/lib/platform/win32/direct2d/wide_string.h"
+#include "vstgui/lib/platform/win32/window/win32_factory.h"
 #include "vstgui/vstgui_init.h"
-#include "vstgui/win32/win32_factory.h"
 
 #include "dwrite_system_fonts.h"
 #include "scratch_folder.h"

@@ -2,10 +2,10 @@
 // cancelled one, since the release will never come to the frame.
 #include "vstgui/lib/cframe.h"
 #include "vstgui/vstgui_init.h"
-#include "win32host/display.h"
-#include "win32host/message_pump.h"
-#include "win32host/parent_window.h"
-#include "win32host/synthetic_input.h"
+#include "window_host/win32/display.h"
+#include "window_host/win32/message_pump.h"
+#include "window_host/win32/parent_window.h"
+#include "window_host/win32/synthetic_input.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -2,7 +2,7 @@
 // the editor does not use goes on to that parent once, and never bounces between the two.
 #include "vstgui/lib/cframe.h"
 #include "vstgui/vstgui_init.h"
-#include "win32host/display.h"
+#include "window_host/win32/display.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -4,9 +4,9 @@
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/platform/frame_timer_scope.h"
 #include "vstgui/vstgui_init.h"
-#include "win32host/display.h"
-#include "win32host/message_pump.h"
-#include "win32host/parent_window.h"
+#include "window_host/win32/display.h"
+#include "window_host/win32/message_pump.h"
+#include "window_host/win32/parent_window.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,5 +1,5 @@
 // Windows keys as the frame's keyboard events see them: virtual keys, fallback characters, mouse modifiers.
-#include "vstgui/win32/key_translation.h"
+#include "vstgui/lib/platform/win32/window/key_translation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The frame windows' class: a child window of the module's own class, registered on first use and taken off
 // by the layer's last exit, even when a frame outlived an exit.
 #include "vstgui/lib/cframe.h"
+#include "vstgui/lib/platform/win32/window/frame_window_class.h"
 #include "vstgui/vstgui_init.h"
-#include "vstgui/win32/frame_window_class.h"
-#include "win32host/display.h"
-#include "win32host/parent_window.h"
+#include "window_host/win32/display.h"
+#include "window_host/win32/parent_window.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -3,8 +3,8 @@
 #include "timer_counter.h"
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/platform/timer_scheduler.h"
+#include "vstgui/lib/platform/win32/window/window_timer_scheduler.h"
 #include "vstgui/lib/testing/manual_timers.h"
-#include "vstgui/win32/window_timer_scheduler.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -8,7 +8,7 @@
 #include "vstgui/lib/option_menu_popup.h"
 #include "vstgui/lib/platform/frame_timer_scope.h"
 #include "vstgui/vstgui_init.h"
-#include "windowhost/window_host.h"
+#include "window_host/window_host.h"
 
 #include <gtest/gtest.h>
 

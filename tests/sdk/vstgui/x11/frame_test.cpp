@@ -1,10 +1,10 @@
 // The X11 frame's needs beyond a parent window: without the host's run loop it does not open.
 #include "hosting/run_loop.h"
 #include "vstgui/lib/cframe.h"
+#include "vstgui/lib/platform/linux/x11/x11_frame_config.h"
 #include "vstgui/vstgui_init.h"
-#include "vstgui/x11/x11_frame_config.h"
-#include "x11host/display.h"
-#include "x11host/parent_window.h"
+#include "window_host/linux/display.h"
+#include "window_host/linux/parent_window.h"
 
 #include <gtest/gtest.h>
 

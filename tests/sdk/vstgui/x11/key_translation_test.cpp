@@ -1,5 +1,5 @@
 // X11 keysyms as virtual keys and characters, and the modifier bits of X events.
-#include "vstgui/x11/key_translation.h"
+#include "vstgui/lib/platform/linux/x11/key_translation.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

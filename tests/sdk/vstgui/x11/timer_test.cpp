@@ -3,9 +3,9 @@
 #include "hosting/run_loop.h"
 #include "timer_counter.h"
 #include "vstgui/lib/cvstguitimer.h"
+#include "vstgui/lib/platform/linux/x11/run_loop_timer_scheduler.h"
 #include "vstgui/lib/platform/timer_scheduler.h"
 #include "vstgui/lib/testing/manual_timers.h"
-#include "vstgui/x11/run_loop_timer_scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes the Debian package qeb-cc-lissor_<version>_<architecture>.deb from a Linux bundle of one processor
-# (amd64 from x86_64-linux, arm64 from aarch64-linux): the bundle under /usr/lib/vst3, the LV2 bundle
-# qeb_cc_lissor.lv2 beside it (when the folder holds one, of the same processor) under /usr/lib/lv2, the
-# copyright and changelog under /usr/share/doc, Depends from the modules' own libraries.
+# Makes the Debian package <package>_<version>_<architecture>.deb from a Linux bundle <name>.vst3 of one
+# processor (amd64 from x86_64-linux, arm64 from aarch64-linux): the bundle under /usr/lib/vst3, the LV2
+# bundle <name>.lv2 beside it (when the folder holds one, of the same processor) under /usr/lib/lv2, the
+# copyright and changelog under /usr/share/doc, Depends from the modules' own libraries. The package's name
+# is the one control names; the modules' names come from the bundle's.
 #
 #   bash packaging/deb/make_package.sh <bundle folder> <version> <output folder>
 set -euo pipefail
@@ -10,7 +11,8 @@ bundle="$(realpath "${1:?usage: make_package.sh <bundle folder> <version> <outpu
 version="${2:?make_package.sh: no version given}"
 output="$(realpath -m "${3:?make_package.sh: no output folder given}")"
 here="$(cd "$(dirname "$0")" && pwd)"
-package=qeb-cc-lissor
+package=$(sed -n 's/^Package: *//p' "$here/control")
+name=$(basename "$bundle" .vst3)
 
 # The Debian architecture is the bundle's one Linux module's: its folder <processor>-linux names the processor.
 folders=("$bundle"/Contents/*-linux)
@@ -36,12 +38,12 @@ rm -rf "$work"
 mkdir -p "$root/DEBIAN" "$root/usr/lib/vst3" "$root/usr/share/doc/$package"
 cp "$here/control" "$here/changelog" "$work/debian/"
 cp -R "$bundle" "$root/usr/lib/vst3/"
-lv2_bundle="$(dirname "$bundle")/qeb_cc_lissor.lv2"
-modules=("usr/lib/vst3/$(basename "$bundle")/Contents/$architecture_folder/qeb_cc_lissor.so")
+lv2_bundle="$(dirname "$bundle")/$name.lv2"
+modules=("usr/lib/vst3/$name.vst3/Contents/$architecture_folder/$name.so")
 if [ -d "$lv2_bundle" ]; then
   mkdir -p "$root/usr/lib/lv2"
   cp -R "$lv2_bundle" "$root/usr/lib/lv2/"
-  modules+=("usr/lib/lv2/qeb_cc_lissor.lv2/qeb_cc_lissor.so")
+  modules+=("usr/lib/lv2/$name.lv2/$name.so")
 fi
 cp "$here/copyright" "$root/usr/share/doc/$package/"
 gzip -9n <"$here/changelog" >"$root/usr/share/doc/$package/changelog.gz"

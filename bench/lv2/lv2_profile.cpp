@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     for (long i = 0; i < runs; ++i)
         bench::profiledRun(instance);
     const size_t written = instance.run(bench::kFrames, bench::busyBlock()).size();
-    std::printf("lv2 busy: %ld runs of %u frames, %zu events out in one more\n", runs, bench::kFrames, written);
+    std::printf("lv2 busy: %ld runs of %u frames, %zu events out in one more\n", runs, bench::kFrames,
+                written);
     return 0;
 }

@@ -92,7 +92,7 @@ Lv2Plugin::Lv2Plugin(double sampleRate, const LV2_Feature* const* features) : ra
     block->setSampleRate(sampleRate);
     block->setPlaying(true);
     for (size_t i = 0; i < kControlPortCount; ++i)
-        delivered[i] = static_cast<float>(controlPort(i).spec->defaultValue);
+        delivered[i] = static_cast<float>(controlPort(i).param->defaultValue);
     active = everActive = true; // the instance above is active already
 }
 
@@ -161,8 +161,8 @@ bool Lv2Plugin::deliverControls() noexcept
         if (controls[i] == nullptr || *controls[i] == delivered[i])
             continue;
         const float plain = *controls[i];
-        const kiv::ParamSpec& spec = *controlPort(i).spec;
-        if (block->inputParameterChanges().addPoint(spec.id, 0, normalizedOfPlain(spec, plain)) ==
+        const kiv::ParamSpec& param = *controlPort(i).param;
+        if (block->inputParameterChanges().addPoint(param.id, 0, normalizedOfPlain(param, plain)) ==
             Steinberg::kResultOk)
             delivered[i] = plain;
         else

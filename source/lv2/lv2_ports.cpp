@@ -26,18 +26,18 @@ const ControlPort& controlPort(size_t i)
 std::optional<uint32_t> portOfParameter(Steinberg::Vst::ParamID id)
 {
     for (size_t i = 0; i < kControlPortCount; ++i)
-        if (kControlPorts[i].spec->id == id)
+        if (kControlPorts[i].param->id == id)
             return kFirstControlPort + static_cast<uint32_t>(i);
     return std::nullopt;
 }
 
-double normalizedOfPlain(const kiv::ParamSpec& spec, double plain) noexcept
+double normalizedOfPlain(const kiv::ParamSpec& param, double plain) noexcept
 {
     if (!std::isfinite(plain))
-        return kiv::normalizedDefault(spec);
-    const double value = std::fmin(spec.maxValue, std::fmax(spec.minValue, plain));
+        return kiv::normalizedDefault(param);
+    const double value = std::fmin(param.maxValue, std::fmax(param.minValue, plain));
     // The same quotients as a host's conversion of a typed value, so that both reach the same number.
-    switch (spec.kind)
+    switch (param.kind)
     {
     case kiv::ParamKind::CcNumber:
         return kiv::roundHalfUp(value) / 127.0;
@@ -45,16 +45,16 @@ double normalizedOfPlain(const kiv::ParamSpec& spec, double plain) noexcept
         return value != 0 ? 1.0 : 0.0;
     case kiv::ParamKind::Stepped:
     {
-        const int32_t n = kiv::stepCount(spec);
-        if (n > 0 && spec.stepSize > 0)
-            return std::round((value - spec.minValue) / spec.stepSize) / n;
+        const int32_t n = kiv::stepCount(param);
+        if (n > 0 && param.stepSize > 0)
+            return std::round((value - param.minValue) / param.stepSize) / n;
         return 0.0;
     }
     case kiv::ParamKind::Continuous:
         break;
     }
-    const double span = spec.maxValue - spec.minValue;
-    return span > 0.0 ? (value - spec.minValue) / span : 0.0;
+    const double span = param.maxValue - param.minValue;
+    return span > 0.0 ? (value - param.minValue) / span : 0.0;
 }
 
 } // namespace qeb::cc_lissor::lv2

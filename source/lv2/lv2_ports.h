@@ -32,7 +32,7 @@ enum PortIndex : uint32_t
 // A control port: the product parameter it carries and the symbol hosts save it under.
 struct ControlPort
 {
-    const kiv::ParamSpec* spec;
+    const kiv::ParamSpec* param;
     const char* symbol;
     const char* unitUri; // null when no LV2 unit fits
 };
@@ -45,7 +45,7 @@ inline constexpr uint32_t kPortCount = kFirstControlPort + kControlPortCount;
 std::optional<uint32_t> portOfParameter(Steinberg::Vst::ParamID id);
 
 // A plain value as the normalised value the processor takes: clamped to the range, on the step grid.
-double normalizedOfPlain(const kiv::ParamSpec& spec, double plain) noexcept;
+double normalizedOfPlain(const kiv::ParamSpec& param, double plain) noexcept;
 
 // The MIDI output's size in bytes, enough for the most events one block can make.
 inline constexpr uint32_t kMaxOutputEvents = 1024;

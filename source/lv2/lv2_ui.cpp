@@ -149,10 +149,11 @@ void Lv2Ui::portEvent(uint32_t port, uint32_t size, uint32_t format, const void*
         return;
     if (port < kFirstControlPort || port >= kPortCount)
         return;
-    const kiv::ParamSpec& spec = *controlPort(port - kFirstControlPort).spec;
+    const kiv::ParamSpec& param = *controlPort(port - kFirstControlPort).param;
     try
     {
-        controller->setParamNormalized(spec.id, normalizedOfPlain(spec, *static_cast<const float*>(buffer)));
+        controller->setParamNormalized(param.id,
+                                       normalizedOfPlain(param, *static_cast<const float*>(buffer)));
     }
     catch (...)
     {
@@ -233,7 +234,7 @@ tresult PLUGIN_API Lv2Ui::EditSender::performEdit(Vst::ParamID id, Vst::ParamVal
     const ControlPort* port = portFor(id, index);
     if (port == nullptr || owner.write == nullptr)
         return kResultFalse;
-    const auto plain = static_cast<float>(kiv::plainValue(*port->spec, value));
+    const auto plain = static_cast<float>(kiv::plainValue(*port->param, value));
     owner.write(owner.hostController, index, sizeof plain, 0, &plain);
     return kResultOk;
 }

@@ -22,11 +22,11 @@ namespace
 using namespace qeb::cc_lissor;
 using kiv::lv2test::Lv2World;
 
-std::string utf8(const kiv::ParamSpec& spec)
+std::string utf8(const kiv::ParamSpec& param)
 {
     std::string out;
-    for (uint64_t i = 0; i < spec.titleLength; ++i)
-        out += static_cast<char>(spec.title[i]); // the titles are ASCII
+    for (uint64_t i = 0; i < param.titleLength; ++i)
+        out += static_cast<char>(param.title[i]); // the titles are ASCII
     return out;
 }
 
@@ -107,27 +107,27 @@ TEST_F(Lv2Description, EachParameterIsAControlPortAsDeclared)
     ASSERT_NE(nullptr, plugin);
     for (size_t i = 0; i < kParamCount; ++i)
     {
-        const kiv::ParamSpec& spec = kParamTable[i];
-        SCOPED_TRACE(utf8(spec));
+        const kiv::ParamSpec& param = kParamTable[i];
+        SCOPED_TRACE(utf8(param));
         const LilvPort* port =
             lilv_plugin_get_port_by_index(plugin, lv2::kFirstControlPort + static_cast<uint32_t>(i));
         ASSERT_NE(nullptr, port);
         EXPECT_TRUE(lilv_port_is_a(plugin, port, uri(LV2_CORE__ControlPort)));
         EXPECT_TRUE(lilv_port_is_a(plugin, port, uri(LV2_CORE__InputPort)));
         LilvNode* name = lilv_port_get_name(plugin, port);
-        EXPECT_EQ(utf8(spec), lilv_node_as_string(name));
+        EXPECT_EQ(utf8(param), lilv_node_as_string(name));
         lilv_node_free(name);
         EXPECT_STREQ(lv2::controlPort(i).symbol, lilv_node_as_string(lilv_port_get_symbol(plugin, port)));
         LilvNode *def = nullptr, *min = nullptr, *max = nullptr;
         lilv_port_get_range(plugin, port, &def, &min, &max);
-        EXPECT_DOUBLE_EQ(spec.defaultValue, lilv_node_as_float(def));
-        EXPECT_DOUBLE_EQ(spec.minValue, lilv_node_as_float(min));
-        EXPECT_DOUBLE_EQ(spec.maxValue, lilv_node_as_float(max));
+        EXPECT_DOUBLE_EQ(param.defaultValue, lilv_node_as_float(def));
+        EXPECT_DOUBLE_EQ(param.minValue, lilv_node_as_float(min));
+        EXPECT_DOUBLE_EQ(param.maxValue, lilv_node_as_float(max));
         lilv_node_free(def);
         lilv_node_free(min);
         lilv_node_free(max);
-        EXPECT_EQ(spec.stepSize == 1.0, lilv_port_has_property(plugin, port, uri(LV2_CORE__integer)));
-        const bool picker = spec.kind == kiv::ParamKind::CcNumber;
+        EXPECT_EQ(param.stepSize == 1.0, lilv_port_has_property(plugin, port, uri(LV2_CORE__integer)));
+        const bool picker = param.kind == kiv::ParamKind::CcNumber;
         EXPECT_EQ(picker, lilv_port_has_property(plugin, port, uri(LV2_CORE__enumeration)));
         LilvScalePoints* points = lilv_port_get_scale_points(plugin, port);
         EXPECT_EQ(picker ? 128u : 0u, points != nullptr ? lilv_scale_points_size(points) : 0u);

@@ -45,7 +45,7 @@ std::vector<MidiMessage> normalised(std::vector<MidiMessage> messages)
 
 struct Setting
 {
-    const kiv::ParamSpec* spec;
+    const kiv::ParamSpec* param;
     const char* symbol;
     float plain;
 };
@@ -64,7 +64,7 @@ RenderResult renderVst3(const MidiSequence& input, int32_t blockSize,
     options.sampleRate = kRate;
     options.blockSize = blockSize;
     for (const Setting& s : settings)
-        options.parameters.emplace_back(s.spec->id, normalizedForPlain(*s.spec, s.plain));
+        options.parameters.emplace_back(s.param->id, normalizedForPlain(*s.param, s.plain));
     return renderOffline(plugin, input, options);
 }
 

@@ -90,22 +90,22 @@ std::string controllerLabel(int cc)
 
 void writeControlPort(std::ostream& out, uint32_t index, const ControlPort& port)
 {
-    const kiv::ParamSpec& spec = *port.spec;
-    const bool integer = spec.stepSize == 1.0;
+    const kiv::ParamSpec& param = *port.param;
+    const bool integer = param.stepSize == 1.0;
     out << "    a lv2:InputPort , lv2:ControlPort ;\n"
         << "    lv2:index " << index << " ;\n"
         << "    lv2:symbol " << quoted(port.symbol) << " ;\n"
-        << "    lv2:name " << quoted(utf8(spec.title, spec.titleLength)) << " ;\n"
-        << "    lv2:default " << number(spec.defaultValue, integer) << " ;\n"
-        << "    lv2:minimum " << number(spec.minValue, integer) << " ;\n"
-        << "    lv2:maximum " << number(spec.maxValue, integer);
+        << "    lv2:name " << quoted(utf8(param.title, param.titleLength)) << " ;\n"
+        << "    lv2:default " << number(param.defaultValue, integer) << " ;\n"
+        << "    lv2:minimum " << number(param.minValue, integer) << " ;\n"
+        << "    lv2:maximum " << number(param.maxValue, integer);
     if (port.unitUri != nullptr)
         out << " ;\n    <http://lv2plug.in/ns/extensions/units#unit> <" << port.unitUri << ">";
-    if (integer && spec.kind == kiv::ParamKind::CcNumber)
+    if (integer && param.kind == kiv::ParamKind::CcNumber)
     {
         out << " ;\n    lv2:portProperty lv2:integer , lv2:enumeration ;\n    lv2:scalePoint";
-        for (int cc = static_cast<int>(spec.minValue); cc <= static_cast<int>(spec.maxValue); ++cc)
-            out << (cc == static_cast<int>(spec.minValue) ? " " : " ,\n        ") << "[ rdfs:label "
+        for (int cc = static_cast<int>(param.minValue); cc <= static_cast<int>(param.maxValue); ++cc)
+            out << (cc == static_cast<int>(param.minValue) ? " " : " ,\n        ") << "[ rdfs:label "
                 << quoted(controllerLabel(cc)) << " ; rdf:value " << cc << " ]";
     }
     else if (integer)

@@ -30,9 +30,6 @@ namespace
 
 using namespace std::chrono_literals;
 using namespace kiv::lissor;
-using kiv::live_test::MidiRecorder;
-using kiv::live_test::MidiSender;
-using kiv::live_test::TimedMidi;
 using namespace kiv::live_test;
 using kiv::lv2test::JalvProcess;
 

@@ -33,10 +33,6 @@ namespace
 
 using namespace std::chrono_literals;
 using namespace kiv::lissor;
-using kiv::live_test::LiveProcess;
-using kiv::live_test::MidiRecorder;
-using kiv::live_test::MidiSender;
-using kiv::live_test::TimedMidi;
 using namespace kiv::live_test;
 
 // At 48 kHz: a ramp after the quiet start, notes and CC 1 passing through, a channel-2 jump, a fast move

@@ -41,10 +41,18 @@ public:
     // The same for a temporary.
     Steinberg::tresult add(const Steinberg::Vst::Event& e)
     {
-        if (used >= maxEvents)
+        Steinberg::Vst::Event* slot = emplace();
+        if (slot == nullptr)
             return Steinberg::kResultFalse;
-        events[static_cast<size_t>(used++)] = e;
+        *slot = e;
         return Steinberg::kResultOk;
+    }
+    // The next event's place, for the host to write the event straight into; null when the list is full.
+    Steinberg::Vst::Event* emplace()
+    {
+        if (used >= maxEvents)
+            return nullptr;
+        return &events[static_cast<size_t>(used++)];
     }
 
 private:

@@ -1,4 +1,4 @@
-// Builders for the host events a test puts into an input event list.
+// Builders for the host events a test or a door puts into an input event list.
 #pragma once
 
 #include "pluginterfaces/vst/ivstevents.h"
@@ -10,9 +10,53 @@ using Steinberg::int16;
 using Steinberg::int32;
 using Steinberg::Vst::Event;
 
-Event noteOnEvent(int32 sampleOffset, int16 channel, int16 pitch, float velocity, int32 noteId = -1);
-Event noteOffEvent(int32 sampleOffset, int16 channel, int16 pitch, float velocity = 0.f, int32 noteId = -1);
-Event polyPressureEvent(int32 sampleOffset, int16 channel, int16 pitch, float pressure, int32 noteId = -1);
+// The fields every event has, the rest zero. Inline, as the doors build one for every note of every block.
+inline Event eventAt(int32 sampleOffset, Steinberg::uint16 type)
+{
+    Event e{};
+    e.busIndex = 0;
+    e.sampleOffset = sampleOffset;
+    e.ppqPosition = 0;
+    e.flags = Event::kIsLive;
+    e.type = type;
+    return e;
+}
+
+inline Event noteOnEvent(int32 sampleOffset, int16 channel, int16 pitch, float velocity, int32 noteId = -1)
+{
+    Event e = eventAt(sampleOffset, Event::kNoteOnEvent);
+    e.noteOn.channel = channel;
+    e.noteOn.pitch = pitch;
+    e.noteOn.tuning = 0.f;
+    e.noteOn.velocity = velocity;
+    e.noteOn.length = 0;
+    e.noteOn.noteId = noteId;
+    return e;
+}
+
+inline Event noteOffEvent(int32 sampleOffset, int16 channel, int16 pitch, float velocity = 0.f,
+                          int32 noteId = -1)
+{
+    Event e = eventAt(sampleOffset, Event::kNoteOffEvent);
+    e.noteOff.channel = channel;
+    e.noteOff.pitch = pitch;
+    e.noteOff.velocity = velocity;
+    e.noteOff.noteId = noteId;
+    e.noteOff.tuning = 0.f;
+    return e;
+}
+
+inline Event polyPressureEvent(int32 sampleOffset, int16 channel, int16 pitch, float pressure,
+                               int32 noteId = -1)
+{
+    Event e = eventAt(sampleOffset, Event::kPolyPressureEvent);
+    e.polyPressure.channel = channel;
+    e.polyPressure.pitch = pitch;
+    e.polyPressure.pressure = pressure;
+    e.polyPressure.noteId = noteId;
+    return e;
+}
+
 // A legacy controller event as a plug-in writes it (value2 carries the high bits of pitch bend).
 Event legacyCcEvent(int32 sampleOffset, int16 channel, Steinberg::uint8 controlNumber, Steinberg::int8 value,
                     Steinberg::int8 value2 = 0);

@@ -1,66 +1,29 @@
-// How a host hands MIDI messages to a plug-in's block and reads its output events back as messages.
+// How a host reads a plug-in's output events back as MIDI messages.
 #pragma once
 
-#include "hosting/events.h"
-#include "hosting/midi_mapping_table.h"
 #include "hosting/midi_sequence.h"
-#include "hosting/process_block.h"
 
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace kiv::lissor
 {
 
-// Inline, as every door runs them once per message of every block.
-
-// Adds one message at a sample offset of the block: controllers, channel pressure and pitch bend as changes
-// of the parameter the mapping names, notes and poly pressure as events. False when a host cannot hand it
-// over (no mapping, program changes, a full list). Allocates nothing.
-inline bool deliverMessage(const MidiMessage& m, Steinberg::int32 offset, const MidiMappingTable& mapping,
-                           host::ProcessBlock& block)
-{
-    using namespace Steinberg;
-    using namespace Steinberg::Vst;
-    auto point = [&](int source, double value)
-    {
-        const auto id = mapping.find(m.channel, source);
-        return id && block.inputParameterChanges().addPoint(*id, offset, value) == kResultOk;
-    };
-    const auto channel = static_cast<int16>(m.channel);
-    switch (m.kind)
-    {
-    case MidiKind::ControlChange:
-        return point(m.data1, m.data2 / 127.0);
-    case MidiKind::ChannelPressure:
-        return point(ControllerNumbers::kAfterTouch, m.data2 / 127.0);
-    case MidiKind::PitchBend:
-        return point(ControllerNumbers::kPitchBend, m.data1 / 16383.0);
-    case MidiKind::NoteOn:
-        return block.inputEvents().add(host::noteOnEvent(offset, channel, static_cast<int16>(m.data1),
-                                                         static_cast<float>(m.data2) / 127.f)) == kResultOk;
-    case MidiKind::NoteOff:
-        return block.inputEvents().add(host::noteOffEvent(offset, channel, static_cast<int16>(m.data1),
-                                                          static_cast<float>(m.data2) / 127.f)) == kResultOk;
-    case MidiKind::PolyPressure:
-        return block.inputEvents().add(host::polyPressureEvent(offset, channel, static_cast<int16>(m.data1),
-                                                               static_cast<float>(m.data2) / 127.f)) ==
-               kResultOk;
-    case MidiKind::ProgramChange:
-        return false; // VST 3 has no program-change event for a host to send
-    }
-    return false;
-}
+// Inline, as every door runs them once per event of every block; MidiIntake hands messages over.
 
 // A host velocity or pressure (0..1) as a 7-bit value.
 inline int velocity7(float v)
 {
-    return std::clamp(static_cast<int>(std::floor(v * 127.f + 0.5f)), 0, 127);
+    // Rounded half up; truncating is flooring for the positive values left after the limits.
+    const float scaled = v * 127.f + 0.5f;
+    if (!(scaled >= 1.f)) // also NaN
+        return 0;
+    return scaled >= 127.f ? 127 : static_cast<int>(scaled);
 }
 
 // The message an output event stands for, at a sample position; none for events MIDI has no message for.
@@ -126,6 +89,69 @@ inline std::optional<MidiMessage> receivedMessage(const Steinberg::Vst::Event& e
     }
     default:
         return std::nullopt;
+    }
+}
+
+// The bytes of the message receivedMessage reads from an output event, as encodeMidiBytes writes them, at
+// most 3; 0 for events MIDI has no message for. Straight from the event, as the doors write every event of a
+// block.
+inline size_t midiBytesOf(const Steinberg::Vst::Event& e, uint8_t* out)
+{
+    using Steinberg::Vst::ControllerNumbers;
+    using Steinberg::Vst::Event;
+    const auto seven = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 127)); };
+    const auto note = [&](uint8_t status, int channel, int pitch, float unit)
+    {
+        out[0] = static_cast<uint8_t>(status | (channel & 0x0F));
+        out[1] = seven(pitch);
+        out[2] = static_cast<uint8_t>(velocity7(unit));
+        return size_t{3};
+    };
+    switch (e.type)
+    {
+    case Event::kNoteOnEvent:
+        return note(0x90, e.noteOn.channel, e.noteOn.pitch, e.noteOn.velocity);
+    case Event::kNoteOffEvent:
+        return note(0x80, e.noteOff.channel, e.noteOff.pitch, e.noteOff.velocity);
+    case Event::kPolyPressureEvent:
+        return note(0xA0, e.polyPressure.channel, e.polyPressure.pitch, e.polyPressure.pressure);
+    case Event::kLegacyMIDICCOutEvent:
+    {
+        const auto& cc = e.midiCCOut;
+        const auto channel = static_cast<uint8_t>(cc.channel & 0x0F);
+        if (cc.controlNumber <= 127)
+        {
+            out[0] = 0xB0 | channel;
+            out[1] = cc.controlNumber;
+            out[2] = seven(cc.value);
+            return 3;
+        }
+        switch (cc.controlNumber)
+        {
+        case ControllerNumbers::kAfterTouch:
+            out[0] = 0xD0 | channel;
+            out[1] = seven(cc.value);
+            return 2;
+        case ControllerNumbers::kPitchBend:
+            out[0] = 0xE0 | channel;
+            out[1] = static_cast<uint8_t>(cc.value & 0x7F);
+            out[2] = static_cast<uint8_t>(cc.value2 & 0x7F);
+            return 3;
+        case ControllerNumbers::kCtrlProgramChange:
+            out[0] = 0xC0 | channel;
+            out[1] = seven(cc.value);
+            return 2;
+        case ControllerNumbers::kCtrlPolyPressure:
+            out[0] = 0xA0 | channel;
+            out[1] = seven(cc.value);
+            out[2] = seven(cc.value2);
+            return 3;
+        default:
+            return 0;
+        }
+    }
+    default:
+        return 0;
     }
 }
 

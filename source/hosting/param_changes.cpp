@@ -7,21 +7,20 @@ namespace kiv::host
 {
 
 ParamValueQueue::ParamValueQueue(ParamID id, int32 capacity)
-    : paramId(id), maxPoints(capacity < 0 ? 0 : capacity)
+    : paramId(id), maxPoints(capacity < 0 ? 0 : capacity), points(new Point[static_cast<size_t>(maxPoints)])
 {
-    points.reserve(static_cast<size_t>(maxPoints));
 }
 
 const ParamValueQueue::Point& ParamValueQueue::at(int32 index) const
 {
-    if (index < 0 || index >= static_cast<int32>(points.size()))
+    if (index < 0 || index >= used)
         throw std::out_of_range("ParamValueQueue::at: no such point");
     return points[static_cast<size_t>(index)];
 }
 
 tresult PLUGIN_API ParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32& index)
 {
-    const auto at = static_cast<int32>(points.size());
+    const int32 at = used;
     const tresult result = append(sampleOffset, value);
     if (result == Steinberg::kResultOk)
         index = at;
@@ -41,6 +40,7 @@ void ParameterChanges::clear()
     for (int32 i = 0; i < used; ++i)
         queues[static_cast<size_t>(i)]->clear();
     used = 0;
+    ++clears;
 }
 
 ParamValueQueue* ParameterChanges::find(ParamID id)

@@ -5,6 +5,7 @@
 
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,10 +23,11 @@ using Steinberg::Vst::ParamValue;
 class ParamValueQueue : public HostOwned<Steinberg::Vst::IParamValueQueue>
 {
 public:
+    // No initial values, so that reserving a queue's points does not write them all.
     struct Point
     {
-        int32 sampleOffset = 0;
-        ParamValue value = 0;
+        int32 sampleOffset;
+        ParamValue value;
     };
 
     static constexpr int32 kDefaultCapacity = 4096;
@@ -33,18 +35,18 @@ public:
     explicit ParamValueQueue(ParamID id = 0, int32 capacity = kDefaultCapacity);
 
     void setParameterId(ParamID id) { paramId = id; }
-    void clear() { points.clear(); }
+    void clear() { used = 0; }
     int32 capacity() const { return maxPoints; }
-    std::span<const Point> all() const { return points; }
+    std::span<const Point> all() const { return {points.get(), static_cast<size_t>(used)}; }
     // Throws std::out_of_range for a bad index.
     const Point& at(int32 index) const;
 
     ParamID PLUGIN_API getParameterId() override { return paramId; }
-    int32 PLUGIN_API getPointCount() override { return static_cast<int32>(points.size()); }
+    int32 PLUGIN_API getPointCount() override { return used; }
     // Out of range: kResultFalse, outputs untouched. Inline, as a host's queue is.
     tresult PLUGIN_API getPoint(int32 index, int32& sampleOffset, ParamValue& value) override
     {
-        if (static_cast<Steinberg::uint32>(index) >= points.size())
+        if (static_cast<Steinberg::uint32>(index) >= static_cast<Steinberg::uint32>(used))
             return Steinberg::kResultFalse;
         const Point& point = points[static_cast<size_t>(index)];
         sampleOffset = point.sampleOffset;
@@ -56,16 +58,17 @@ public:
     // addPoint without the call through the interface, for the host's own side.
     tresult append(int32 sampleOffset, ParamValue value)
     {
-        if (static_cast<int32>(points.size()) >= maxPoints)
+        if (used >= maxPoints)
             return Steinberg::kResultFalse;
-        points.push_back({sampleOffset, value});
+        points[static_cast<size_t>(used++)] = {sampleOffset, value};
         return Steinberg::kResultOk;
     }
 
 private:
     ParamID paramId;
     int32 maxPoints;
-    std::vector<Point> points;
+    int32 used = 0;
+    std::unique_ptr<Point[]> points; // maxPoints of them, so that a point is a plain array slot
 };
 
 // All parameter queues of a block. Queues are preallocated; a queue is taken for a parameter the
@@ -89,7 +92,16 @@ public:
             return Steinberg::kResultFalse;
         return queue->append(sampleOffset, value);
     }
+    // Empties every queue and gives them back; a queue handed out before is not the parameter's after it.
     void clear();
+    // The parameter's queue, taken when it has none yet; null when the queues are used up. It stays the
+    // parameter's until clear() changes generation(), so a door may keep it for the rest of the block.
+    ParamValueQueue* queueOf(ParamID id)
+    {
+        int32 index = 0;
+        return queueFor(id, index);
+    }
+    uint64_t generation() const { return clears; }
 
     int32 queueCapacity() const { return static_cast<int32>(queues.size()); }
     // The queue of a parameter, or null when the block has none for it.
@@ -134,6 +146,7 @@ private:
     std::vector<ParamID> usedIds;
     int32 used = 0;
     int32 lastIndex = 0; // where the last point went: a host adds a parameter's points in a row
+    uint64_t clears = 1; // counts clear(); never 0, which a door's empty cache holds
 };
 
 } // namespace kiv::host

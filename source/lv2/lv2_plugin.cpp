@@ -4,7 +4,6 @@
 #include "module/factory_data.h"
 
 #include "hosting/memory_stream.h"
-#include "hosting/midi_bytes.h"
 #include "hosting/midi_delivery.h"
 
 #include "lv2/atom/util.h"
@@ -64,7 +63,7 @@ bool fits(const LV2_Atom_Event* e, const uint8_t* end)
 }
 } // namespace
 
-Lv2Plugin::Lv2Plugin(double sampleRate, const LV2_Feature* const* features) : rate(sampleRate)
+Lv2Plugin::Lv2Plugin(double sampleRate, const LV2_Feature* const* features)
 {
     map = static_cast<const LV2_URID_Map*>(feature(features, LV2_URID__map));
     auto* log = static_cast<LV2_Log_Log*>(const_cast<void*>(feature(features, LV2_LOG__log)));
@@ -87,8 +86,9 @@ Lv2Plugin::Lv2Plugin(double sampleRate, const LV2_Feature* const* features) : ra
         lv2_log_error(&logger, "CC Lissor did not start: %s\n", plugin->error().c_str());
         throw std::runtime_error(plugin->error());
     }
-    mapping.emplace(plugin->controller());
     block = std::make_unique<kiv::host::ProcessBlock>(capacity);
+    intake = std::make_unique<kiv::lissor::MidiIntake>(kiv::lissor::MidiMappingTable(plugin->controller()),
+                                                       *block);
     block->setSampleRate(sampleRate);
     block->setPlaying(true);
     for (size_t i = 0; i < kControlPortCount; ++i)
@@ -171,10 +171,9 @@ bool Lv2Plugin::deliverControls() noexcept
     return allTaken;
 }
 
-void Lv2Plugin::writeOutput(int32 frameInRun, const uint8_t* bytes, size_t size) noexcept
+void Lv2Plugin::writeOutput(int32 frameInRun, const uint8_t (&padded)[8], uint32_t size) noexcept
 {
-    const uint32_t needed =
-        static_cast<uint32_t>(sizeof(LV2_Atom_Event) + lv2_atom_pad_size(static_cast<uint32_t>(size)));
+    constexpr auto needed = static_cast<uint32_t>(sizeof(LV2_Atom_Event) + sizeof(padded));
     if (!outputOpen || forge.offset + needed > forge.size)
     {
         tally.lost.fetch_add(1, std::memory_order_relaxed);
@@ -184,12 +183,9 @@ void Lv2Plugin::writeOutput(int32 frameInRun, const uint8_t* bytes, size_t size)
     // writes each copy apart and walk its frames, and the sequence is the only frame open.
     auto* event = reinterpret_cast<LV2_Atom_Event*>(forge.buf + forge.offset);
     event->time.frames = frameInRun;
-    event->body.size = static_cast<uint32_t>(size);
+    event->body.size = size;
     event->body.type = urids->midiEvent;
-    auto* body = reinterpret_cast<uint8_t*>(event + 1);
-    const uint32_t padded = needed - static_cast<uint32_t>(sizeof(LV2_Atom_Event));
-    std::memset(body, 0, padded);
-    std::memcpy(body, bytes, size);
+    std::memcpy(event + 1, padded, sizeof(padded));
     forge.offset += needed;
     midiOut->atom.size += needed;
 }
@@ -217,6 +213,7 @@ void Lv2Plugin::run(uint32_t frames) noexcept
         event = lv2_atom_sequence_begin(&midiIn->body);
         end = reinterpret_cast<const uint8_t*>(&midiIn->body) + midiIn->atom.size;
     }
+    const LV2_URID midiType = urids->midiEvent;
 
     bool controlsPending = true;
     for (uint32_t start = 0; start < frames; start += static_cast<uint32_t>(capacity))
@@ -227,50 +224,43 @@ void Lv2Plugin::run(uint32_t frames) noexcept
         block->prepare(n);
         if (controlsPending)
             controlsPending = !deliverControls();
-        // The transport of the events in this stretch holds for all of it, as a VST 3 block has one context.
-        for (const LV2_Atom_Event* e = event; end != nullptr && fits(e, end) && e->time.frames < stop;
-             e = nextEvent(e, end))
+        // One walk: MIDI goes into the block, and the transport of the events in this stretch holds for all
+        // of it, as a VST 3 block has one context.
+        for (; end != nullptr && fits(event, end) && event->time.frames < stop; event = nextEvent(event, end))
         {
-            const auto& body = e->body;
-            if ((body.type == urids->atomObject || body.type == urids->atomBlank) &&
-                body.size >= sizeof(LV2_Atom_Object_Body) &&
-                reinterpret_cast<const LV2_Atom_Object*>(&body)->body.otype == urids->timePosition)
-                readPosition(*reinterpret_cast<const LV2_Atom_Object*>(&body));
+            const auto& body = event->body;
+            if (body.type == midiType)
+            {
+                const auto offset = static_cast<int32>(std::max<int64_t>(0, event->time.frames - start));
+                if (!intake->deliverBytes(reinterpret_cast<const uint8_t*>(&body + 1), body.size, offset))
+                    tally.unplaceable.fetch_add(1, std::memory_order_relaxed);
+            }
+            else if (body.type == urids->atomObject || body.type == urids->atomBlank)
+            {
+                if (body.size >= sizeof(LV2_Atom_Object_Body) &&
+                    reinterpret_cast<const LV2_Atom_Object*>(&body)->body.otype == urids->timePosition)
+                    readPosition(*reinterpret_cast<const LV2_Atom_Object*>(&body));
+            }
+            else
+                tally.foreign.fetch_add(1, std::memory_order_relaxed);
         }
         block->setProjectTimeSamples(position);
         block->setTempo(tempo.bpm);
         block->setTimeSignature(tempo.numerator, tempo.denominator);
         block->setPlaying(tempo.playing);
-        for (; end != nullptr && fits(event, end) && event->time.frames < stop; event = nextEvent(event, end))
-        {
-            const auto& body = event->body;
-            if (body.type == urids->midiEvent)
-            {
-                const auto offset = static_cast<int32>(std::max<int64_t>(0, event->time.frames - start));
-                const auto message =
-                    kiv::lissor::parseMidiBytes(reinterpret_cast<const uint8_t*>(&body + 1), body.size);
-                if (!message || !kiv::lissor::deliverMessage(*message, offset, *mapping, *block))
-                    tally.unplaceable.fetch_add(1, std::memory_order_relaxed);
-            }
-            else if (body.type != urids->atomObject && body.type != urids->atomBlank)
-                tally.foreign.fetch_add(1, std::memory_order_relaxed);
-        }
         plugin->process(*block);
         for (const Steinberg::Vst::Event& e : block->outputEvents().all())
         {
             const int32 offset = std::clamp<int32>(e.sampleOffset, 0, n - 1);
-            const auto message = kiv::lissor::receivedMessage(e, position + offset, rate);
-            if (!message)
-                continue;
-            uint8_t bytes[3];
-            const size_t size = kiv::lissor::encodeMidiBytes(*message, bytes);
-            writeOutput(static_cast<int32>(start) + offset, bytes, size);
+            uint8_t bytes[8] = {}; // the body with its padding
+            if (const size_t size = kiv::lissor::midiBytesOf(e, bytes); size > 0)
+                writeOutput(static_cast<int32>(start) + offset, bytes, static_cast<uint32_t>(size));
         }
         position += n;
     }
     // What is left lies past the block's end.
     for (; end != nullptr && fits(event, end); event = nextEvent(event, end))
-        if (event->body.type == urids->midiEvent)
+        if (event->body.type == midiType)
             tally.unplaceable.fetch_add(1, std::memory_order_relaxed);
     if (outputOpen)
         lv2_atom_forge_pop(&forge, &sequence);

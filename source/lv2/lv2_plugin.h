@@ -6,7 +6,7 @@
 #include "lv2/lv2_ports.h"
 #include "lv2/lv2_urids.h"
 
-#include "hosting/midi_mapping_table.h"
+#include "hosting/midi_intake.h"
 #include "hosting/plugin_instance.h"
 #include "hosting/process_block.h"
 
@@ -68,16 +68,16 @@ private:
     static Steinberg::int32 blockFromOptions(const LV2_Feature* const* features, const Urids& urids);
     void readPosition(const LV2_Atom_Object& position) noexcept;
     bool deliverControls() noexcept;
-    void writeOutput(Steinberg::int32 frameInRun, const uint8_t* bytes, size_t size) noexcept;
+    // One MIDI event of at most 8 bytes, given with the zero padding the sequence has after it.
+    void writeOutput(Steinberg::int32 frameInRun, const uint8_t (&padded)[8], uint32_t size) noexcept;
 
     const LV2_URID_Map* map = nullptr;
     LV2_Log_Logger logger{};
     std::optional<Urids> urids;
     Steinberg::int32 capacity = kDefaultBlock;
-    double rate;
     std::unique_ptr<kiv::host::PluginInstance> plugin;
-    std::optional<kiv::lissor::MidiMappingTable> mapping;
     std::unique_ptr<kiv::host::ProcessBlock> block;
+    std::unique_ptr<kiv::lissor::MidiIntake> intake; // fills the block
 
     const LV2_Atom_Sequence* midiIn = nullptr;
     LV2_Atom_Sequence* midiOut = nullptr;

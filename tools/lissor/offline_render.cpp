@@ -2,6 +2,7 @@
 #include "lissor/offline_render.h"
 
 #include "hosting/midi_delivery.h"
+#include "hosting/midi_intake.h"
 #include "hosting/process_block.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ RenderResult renderOffline(host::PluginInstance& plugin, const MidiSequence& inp
         result.samples = std::max(result.samples, m.sample + 1);
     result.output.durationSeconds = static_cast<double>(result.samples) / rate;
 
-    const MidiMappingTable mapping(plugin.controller());
     host::ProcessBlock block(blockSize);
+    MidiIntake intake(MidiMappingTable(plugin.controller()), block);
     block.setSampleRate(rate);
     block.setPlaying(true);
     size_t next = 0;
@@ -51,7 +52,7 @@ RenderResult renderOffline(host::PluginInstance& plugin, const MidiSequence& inp
         for (; next < result.input.messages.size() && result.input.messages[next].sample < start + n; ++next)
         {
             const MidiMessage& m = result.input.messages[next];
-            if (!deliverMessage(m, static_cast<int32>(m.sample - start), mapping, block))
+            if (!intake.deliver(m, static_cast<int32>(m.sample - start)))
                 ++result.unplayable;
         }
         plugin.process(block);

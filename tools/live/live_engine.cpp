@@ -2,7 +2,6 @@
 #include "live/live_engine.h"
 
 #include "host/allocation_counter.h"
-#include "hosting/midi_bytes.h"
 #include "hosting/midi_delivery.h"
 
 #include <algorithm>
@@ -24,8 +23,8 @@ host::ChangeCapacity changeCapacity(host::PluginInstance& plugin)
 } // namespace
 
 LiveEngine::LiveEngine(host::PluginInstance& plugin, EditQueue& edits, double sampleRate)
-    : plugin(plugin), edits(edits), mapping(plugin.controller()),
-      block(kMaxBlock, Steinberg::Vst::kSample32, 2, 2, changeCapacity(plugin)), rate(sampleRate)
+    : plugin(plugin), edits(edits), block(kMaxBlock, Steinberg::Vst::kSample32, 2, 2, changeCapacity(plugin)),
+      intake(lissor::MidiMappingTable(plugin.controller()), block), rate(sampleRate)
 {
     block.setSampleRate(sampleRate);
     block.setPlaying(true);
@@ -105,9 +104,7 @@ void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t fr
             if (frame >= start + static_cast<uint32_t>(n))
                 break;
             sounding.heard(bytes, size);
-            const auto message = lissor::parseMidiBytes(bytes, size);
-            if (message &&
-                lissor::deliverMessage(*message, static_cast<int32>(frame - start), mapping, block))
+            if (intake.deliverBytes(bytes, size, static_cast<int32>(frame - start)))
                 continue;
             // A MIDI tool passes on what it does not process.
             tally.unplayable.fetch_add(1, std::memory_order_relaxed);
@@ -135,12 +132,10 @@ void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t fr
         for (const Steinberg::Vst::Event& e : block.outputEvents().all())
         {
             const int32 offset = std::clamp<int32>(e.sampleOffset, 0, n - 1);
-            const auto message =
-                lissor::receivedMessage(e, position + offset, rate.load(std::memory_order_relaxed));
-            if (!message)
-                continue;
             uint8_t bytes[3];
-            const size_t size = lissor::encodeMidiBytes(*message, bytes);
+            const size_t size = lissor::midiBytesOf(e, bytes);
+            if (size == 0)
+                continue;
             passHeldUpTo(start + static_cast<uint32_t>(offset));
             write(output, start + static_cast<uint32_t>(offset), bytes, size);
         }

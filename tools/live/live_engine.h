@@ -1,7 +1,7 @@
 // LiveEngine: the body of a real-time host's process callback, which runs the plug-in on one period of MIDI.
 #pragma once
 
-#include "hosting/midi_mapping_table.h"
+#include "hosting/midi_intake.h"
 #include "hosting/plugin_instance.h"
 #include "hosting/process_block.h"
 #include "live/edit_queue.h"
@@ -80,9 +80,9 @@ private:
 
     host::PluginInstance& plugin;
     EditQueue& edits;
-    lissor::MidiMappingTable mapping;
     host::ProcessBlock block;
-    std::atomic<double> rate; // read by JACK's notification thread too
+    lissor::MidiIntake intake; // fills the block
+    std::atomic<double> rate;  // read by JACK's notification thread too
     int64_t position = 0;
     std::atomic<bool> busy{false}; // held by whichever thread uses the plug-in's processing now
     bool processing = true;        // false after a failed restart; guarded by busy

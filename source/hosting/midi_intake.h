@@ -1,0 +1,146 @@
+// MidiIntake: a door's MIDI messages written straight into its block, each controller into the queue of the
+// parameter the controller's IMidiMapping names, each note into the event list.
+#pragma once
+
+#include "hosting/events.h"
+#include "hosting/midi_bytes.h"
+#include "hosting/midi_mapping_table.h"
+#include "hosting/midi_sequence.h"
+#include "hosting/process_block.h"
+
+#include "pluginterfaces/vst/ivstevents.h"
+#include "pluginterfaces/vst/ivstmidicontrollers.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kiv::lissor
+{
+
+// Made once, beside the block it fills: the mapping becomes a table from (channel, source) to the mapped
+// parameter, and each parameter keeps the queue it has in the block until the block's changes are cleared,
+// so that a point is a table read and an array write. Delivering allocates nothing and never throws.
+class MidiIntake
+{
+public:
+    MidiIntake(const MidiMappingTable& mapping, host::ProcessBlock& block);
+    MidiIntake(const MidiIntake&) = delete;
+    MidiIntake& operator=(const MidiIntake&) = delete;
+
+    // Adds one message at a sample offset of the block: controllers, channel pressure and pitch bend as
+    // changes of the parameter the mapping names, notes and poly pressure as events. False when a host cannot
+    // hand it over (no mapping, program changes, a full list).
+    bool deliver(const MidiMessage& m, Steinberg::int32 offset) noexcept
+    {
+        using Steinberg::Vst::ControllerNumbers;
+        switch (m.kind)
+        {
+        case MidiKind::ControlChange:
+            return point(m.channel, m.data1, offset, m.data2 / 127.0);
+        case MidiKind::ChannelPressure:
+            return point(m.channel, ControllerNumbers::kAfterTouch, offset, m.data2 / 127.0);
+        case MidiKind::PitchBend:
+            return point(m.channel, ControllerNumbers::kPitchBend, offset, m.data1 / 16383.0);
+        case MidiKind::NoteOn:
+            return event(host::noteOnEvent(offset, static_cast<Steinberg::int16>(m.channel),
+                                           static_cast<Steinberg::int16>(m.data1),
+                                           static_cast<float>(m.data2) / 127.f));
+        case MidiKind::NoteOff:
+            return event(host::noteOffEvent(offset, static_cast<Steinberg::int16>(m.channel),
+                                            static_cast<Steinberg::int16>(m.data1),
+                                            static_cast<float>(m.data2) / 127.f));
+        case MidiKind::PolyPressure:
+            return event(host::polyPressureEvent(offset, static_cast<Steinberg::int16>(m.channel),
+                                                 static_cast<Steinberg::int16>(m.data1),
+                                                 static_cast<float>(m.data2) / 127.f));
+        case MidiKind::ProgramChange:
+            return false; // VST 3 has no program-change event for a host to send
+        }
+        return false;
+    }
+
+    // A port's event, read as parseMidiBytes reads it and delivered as deliver() delivers that message;
+    // false for what it cannot read. Straight from the bytes, as the doors hand every event of a block over.
+    bool deliverBytes(const uint8_t* bytes, size_t size, Steinberg::int32 offset) noexcept
+    {
+        using Steinberg::Vst::ControllerNumbers;
+        if (size < 2 || bytes[0] < 0x80 || bytes[0] >= 0xF0)
+            return false;
+        const int channel = bytes[0] & 0x0F;
+        const int data1 = bytes[1] & 0x7F;
+        const int kind = bytes[0] >> 4;
+        if (kind == 0xD)
+            return pointAt(channel, ControllerNumbers::kAfterTouch, offset, data1 / 127.0);
+        if (kind == 0xC || size < 3)
+            return false;
+        const int data2 = bytes[2] & 0x7F;
+        const auto c = static_cast<Steinberg::int16>(channel);
+        const auto pitch = static_cast<Steinberg::int16>(data1);
+        switch (kind)
+        {
+        case 0x8:
+            return event(host::noteOffEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
+        case 0x9:
+            return event(data2 == 0 ? host::noteOffEvent(offset, c, pitch, 0.f)
+                                    : host::noteOnEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
+        case 0xA:
+            return event(host::polyPressureEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
+        case 0xB:
+            return pointAt(channel, data1, offset, data2 / 127.0);
+        default: // 0xE
+            return pointAt(channel, ControllerNumbers::kPitchBend, offset, (data1 | data2 << 7) / 16383.0);
+        }
+    }
+
+private:
+    static constexpr uint16_t kUnmapped = 0xFFFF;
+
+    // A mapped parameter and the queue it has in the block, valid while the changes' generation is this one.
+    struct Target
+    {
+        Steinberg::Vst::ParamID id = 0;
+        uint64_t generation = 0;
+        host::ParamValueQueue* queue = nullptr;
+    };
+
+    bool point(int channel, int source, Steinberg::int32 offset, double value) noexcept
+    {
+        if (static_cast<unsigned>(channel) > 15u ||
+            static_cast<unsigned>(source) >= static_cast<unsigned>(MidiMappingTable::kSources))
+            return false;
+        return pointAt(channel, source, offset, value);
+    }
+
+    // A channel 0..15 and a source below kSources.
+    bool pointAt(int channel, int source, Steinberg::int32 offset, double value) noexcept
+    {
+        const uint16_t index = slots[static_cast<size_t>(channel * MidiMappingTable::kSources + source)];
+        if (index == kUnmapped)
+            return false;
+        Target& target = targets[index];
+        host::ParameterChanges& changes = block.inputParameterChanges();
+        if (target.generation != changes.generation())
+        {
+            target.queue = changes.queueOf(target.id);
+            target.generation = changes.generation();
+        }
+        return target.queue != nullptr && target.queue->append(offset, value) == Steinberg::kResultOk;
+    }
+
+    bool event(const Steinberg::Vst::Event& e) noexcept
+    {
+        Steinberg::Vst::Event* slot = block.inputEvents().emplace();
+        if (slot == nullptr)
+            return false;
+        *slot = e;
+        return true;
+    }
+
+    host::ProcessBlock& block;
+    std::array<uint16_t, 16 * MidiMappingTable::kSources> slots; // index into targets, or kUnmapped
+    std::vector<Target> targets;                                 // one per distinct mapped parameter
+};
+
+} // namespace kiv::lissor

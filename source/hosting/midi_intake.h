@@ -76,22 +76,18 @@ public:
         if (kind == 0xC || size < 3)
             return false;
         const int data2 = bytes[2] & 0x7F;
+        if (kind == 0xB) // the most common first
+            return pointAt(channel, data1, offset, data2 / 127.0);
+        if (kind == 0xE)
+            return pointAt(channel, ControllerNumbers::kPitchBend, offset, (data1 | data2 << 7) / 16383.0);
         const auto c = static_cast<Steinberg::int16>(channel);
         const auto pitch = static_cast<Steinberg::int16>(data1);
-        switch (kind)
-        {
-        case 0x8:
-            return event(host::noteOffEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
-        case 0x9:
-            return event(data2 == 0 ? host::noteOffEvent(offset, c, pitch, 0.f)
-                                    : host::noteOnEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
-        case 0xA:
+        if (kind == 0x9 && data2 != 0)
+            return event(host::noteOnEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
+        if (kind == 0xA)
             return event(host::polyPressureEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
-        case 0xB:
-            return pointAt(channel, data1, offset, data2 / 127.0);
-        default: // 0xE
-            return pointAt(channel, ControllerNumbers::kPitchBend, offset, (data1 | data2 << 7) / 16383.0);
-        }
+        return event(
+            host::noteOffEvent(offset, c, pitch, static_cast<float>(data2) / 127.f)); // 0x8, 0x9 at 0
     }
 
 private:

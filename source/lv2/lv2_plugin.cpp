@@ -171,23 +171,43 @@ bool Lv2Plugin::deliverControls() noexcept
     return allTaken;
 }
 
-void Lv2Plugin::writeOutput(int32 frameInRun, const uint8_t (&padded)[8], uint32_t size) noexcept
+void Lv2Plugin::writeOutputs(uint32_t start, int32 n) noexcept
 {
-    constexpr auto needed = static_cast<uint32_t>(sizeof(LV2_Atom_Event) + sizeof(padded));
-    if (!outputOpen || forge.offset + needed > forge.size)
+    // Each written in place, as the forge would write it (time, atom header, bytes, zero padding): its three
+    // writes each copy apart and walk its frames, and the sequence is the only frame open. The forge's
+    // offset and the sequence's size follow once, after the block's events.
+    constexpr auto kEventSize = static_cast<uint32_t>(sizeof(LV2_Atom_Event) + sizeof(uint64_t));
+    uint8_t* at = outputOpen ? forge.buf + forge.offset : nullptr;
+    uint32_t room = outputOpen ? forge.size - forge.offset : 0;
+    const LV2_URID midiType = urids->midiEvent;
+    uint32_t written = 0;
+    uint32_t refused = 0;
+    for (const Steinberg::Vst::Event& e : block->outputEvents().all())
     {
-        tally.lost.fetch_add(1, std::memory_order_relaxed);
-        return;
+        uint8_t bytes[sizeof(uint64_t)] = {}; // a MIDI message of at most 3 bytes with its zero padding
+        const size_t size = kiv::lissor::midiBytesOf(e, bytes);
+        if (size == 0)
+            continue;
+        if (room < kEventSize)
+        {
+            ++refused;
+            continue;
+        }
+        auto* event = reinterpret_cast<LV2_Atom_Event*>(at + written);
+        event->time.frames = static_cast<int64_t>(start) + std::clamp<int32>(e.sampleOffset, 0, n - 1);
+        event->body.size = static_cast<uint32_t>(size);
+        event->body.type = midiType;
+        std::memcpy(event + 1, bytes, sizeof(bytes));
+        written += kEventSize;
+        room -= kEventSize;
     }
-    // Written in place, as the forge would write it (time, atom header, bytes, zero padding): its three
-    // writes each copy apart and walk its frames, and the sequence is the only frame open.
-    auto* event = reinterpret_cast<LV2_Atom_Event*>(forge.buf + forge.offset);
-    event->time.frames = frameInRun;
-    event->body.size = size;
-    event->body.type = urids->midiEvent;
-    std::memcpy(event + 1, padded, sizeof(padded));
-    forge.offset += needed;
-    midiOut->atom.size += needed;
+    if (written > 0)
+    {
+        forge.offset += written;
+        midiOut->atom.size += written;
+    }
+    if (refused > 0)
+        tally.lost.fetch_add(refused, std::memory_order_relaxed);
 }
 
 void Lv2Plugin::run(uint32_t frames) noexcept
@@ -249,13 +269,7 @@ void Lv2Plugin::run(uint32_t frames) noexcept
         block->setTimeSignature(tempo.numerator, tempo.denominator);
         block->setPlaying(tempo.playing);
         plugin->process(*block);
-        for (const Steinberg::Vst::Event& e : block->outputEvents().all())
-        {
-            const int32 offset = std::clamp<int32>(e.sampleOffset, 0, n - 1);
-            uint8_t bytes[8] = {}; // the body with its padding
-            if (const size_t size = kiv::lissor::midiBytesOf(e, bytes); size > 0)
-                writeOutput(static_cast<int32>(start) + offset, bytes, static_cast<uint32_t>(size));
-        }
+        writeOutputs(start, n);
         position += n;
     }
     // What is left lies past the block's end.

@@ -68,8 +68,9 @@ private:
     static Steinberg::int32 blockFromOptions(const LV2_Feature* const* features, const Urids& urids);
     void readPosition(const LV2_Atom_Object& position) noexcept;
     bool deliverControls() noexcept;
-    // One MIDI event of at most 8 bytes, given with the zero padding the sequence has after it.
-    void writeOutput(Steinberg::int32 frameInRun, const uint8_t (&padded)[8], uint32_t size) noexcept;
+    // The block's output events into the atom sequence, at their frames in the run; those it has no room
+    // for are counted as lost.
+    void writeOutputs(uint32_t start, Steinberg::int32 n) noexcept;
 
     const LV2_URID_Map* map = nullptr;
     LV2_Log_Logger logger{};

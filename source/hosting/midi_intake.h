@@ -44,17 +44,17 @@ public:
         case MidiKind::PitchBend:
             return point(m.channel, ControllerNumbers::kPitchBend, offset, m.data1 / 16383.0);
         case MidiKind::NoteOn:
-            return event(host::noteOnEvent(offset, static_cast<Steinberg::int16>(m.channel),
+            return note(host::noteOnEvent(offset, static_cast<Steinberg::int16>(m.channel),
+                                          static_cast<Steinberg::int16>(m.data1),
+                                          static_cast<float>(m.data2) / 127.f));
+        case MidiKind::NoteOff:
+            return note(host::noteOffEvent(offset, static_cast<Steinberg::int16>(m.channel),
                                            static_cast<Steinberg::int16>(m.data1),
                                            static_cast<float>(m.data2) / 127.f));
-        case MidiKind::NoteOff:
-            return event(host::noteOffEvent(offset, static_cast<Steinberg::int16>(m.channel),
-                                            static_cast<Steinberg::int16>(m.data1),
-                                            static_cast<float>(m.data2) / 127.f));
         case MidiKind::PolyPressure:
-            return event(host::polyPressureEvent(offset, static_cast<Steinberg::int16>(m.channel),
-                                                 static_cast<Steinberg::int16>(m.data1),
-                                                 static_cast<float>(m.data2) / 127.f));
+            return note(host::polyPressureEvent(offset, static_cast<Steinberg::int16>(m.channel),
+                                                static_cast<Steinberg::int16>(m.data1),
+                                                static_cast<float>(m.data2) / 127.f));
         case MidiKind::ProgramChange:
             return false; // VST 3 has no program-change event for a host to send
         }
@@ -66,28 +66,39 @@ public:
     bool deliverBytes(const uint8_t* bytes, size_t size, Steinberg::int32 offset) noexcept
     {
         using Steinberg::Vst::ControllerNumbers;
-        if (size < 2 || bytes[0] < 0x80 || bytes[0] >= 0xF0)
+        if (size < 2)
             return false;
         const int channel = bytes[0] & 0x0F;
-        const int data1 = bytes[1] & 0x7F;
-        const int kind = bytes[0] >> 4;
-        if (kind == 0xD)
-            return pointAt(channel, ControllerNumbers::kAfterTouch, offset, data1 / 127.0);
-        if (kind == 0xC || size < 3)
+        // Each kind reads only its own bytes, so that a controller costs no more than it needs.
+        switch (bytes[0] >> 4)
+        {
+        case 0xB:
+            return size >= 3 && pointAt(channel, bytes[1] & 0x7F, offset, (bytes[2] & 0x7F) / 127.0);
+        case 0x9:
+            if (size < 3)
+                return false;
+            if ((bytes[2] & 0x7F) != 0)
+                return note(host::noteOnEvent(offset, static_cast<Steinberg::int16>(channel),
+                                              static_cast<Steinberg::int16>(bytes[1] & 0x7F),
+                                              static_cast<float>(bytes[2] & 0x7F) / 127.f));
+            return note(host::noteOffEvent(offset, static_cast<Steinberg::int16>(channel),
+                                           static_cast<Steinberg::int16>(bytes[1] & 0x7F), 0.f));
+        case 0x8:
+            return size >= 3 && note(host::noteOffEvent(offset, static_cast<Steinberg::int16>(channel),
+                                                        static_cast<Steinberg::int16>(bytes[1] & 0x7F),
+                                                        static_cast<float>(bytes[2] & 0x7F) / 127.f));
+        case 0xA:
+            return size >= 3 && note(host::polyPressureEvent(offset, static_cast<Steinberg::int16>(channel),
+                                                             static_cast<Steinberg::int16>(bytes[1] & 0x7F),
+                                                             static_cast<float>(bytes[2] & 0x7F) / 127.f));
+        case 0xD:
+            return pointAt(channel, ControllerNumbers::kAfterTouch, offset, (bytes[1] & 0x7F) / 127.0);
+        case 0xE:
+            return size >= 3 && pointAt(channel, ControllerNumbers::kPitchBend, offset,
+                                        ((bytes[1] & 0x7F) | (bytes[2] & 0x7F) << 7) / 16383.0);
+        default: // no status byte, a program change (VST 3 has no event for it) or a system message
             return false;
-        const int data2 = bytes[2] & 0x7F;
-        if (kind == 0xB) // the most common first
-            return pointAt(channel, data1, offset, data2 / 127.0);
-        if (kind == 0xE)
-            return pointAt(channel, ControllerNumbers::kPitchBend, offset, (data1 | data2 << 7) / 16383.0);
-        const auto c = static_cast<Steinberg::int16>(channel);
-        const auto pitch = static_cast<Steinberg::int16>(data1);
-        if (kind == 0x9 && data2 != 0)
-            return event(host::noteOnEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
-        if (kind == 0xA)
-            return event(host::polyPressureEvent(offset, c, pitch, static_cast<float>(data2) / 127.f));
-        return event(
-            host::noteOffEvent(offset, c, pitch, static_cast<float>(data2) / 127.f)); // 0x8, 0x9 at 0
+        }
     }
 
 private:
@@ -125,7 +136,7 @@ private:
         return target.queue != nullptr && target.queue->append(offset, value) == Steinberg::kResultOk;
     }
 
-    bool event(const Steinberg::Vst::Event& e) noexcept
+    bool note(const Steinberg::Vst::Event& e) noexcept
     {
         Steinberg::Vst::Event* slot = block.inputEvents().emplace();
         if (slot == nullptr)

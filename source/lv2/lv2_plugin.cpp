@@ -184,20 +184,22 @@ void Lv2Plugin::writeOutputs(uint32_t start, int32 n) noexcept
     uint32_t refused = 0;
     for (const Steinberg::Vst::Event& e : block->outputEvents().all())
     {
-        uint8_t bytes[sizeof(uint64_t)] = {}; // a MIDI message of at most 3 bytes with its zero padding
-        const size_t size = kiv::lissor::midiBytesOf(e, bytes);
-        if (size == 0)
-            continue;
         if (room < kEventSize)
         {
-            ++refused;
+            uint8_t bytes[3];
+            if (kiv::lissor::midiBytesOf(e, bytes) > 0)
+                ++refused;
             continue;
         }
         auto* event = reinterpret_cast<LV2_Atom_Event*>(at + written);
+        auto* body = reinterpret_cast<uint8_t*>(event + 1);
+        std::memset(body, 0, sizeof(uint64_t)); // a message of at most 3 bytes with its zero padding
+        const size_t size = kiv::lissor::midiBytesOf(e, body);
+        if (size == 0)
+            continue;
         event->time.frames = static_cast<int64_t>(start) + std::clamp<int32>(e.sampleOffset, 0, n - 1);
         event->body.size = static_cast<uint32_t>(size);
         event->body.type = midiType;
-        std::memcpy(event + 1, bytes, sizeof(bytes));
         written += kEventSize;
         room -= kEventSize;
     }

@@ -4,20 +4,6 @@
 namespace kiv::live
 {
 
-namespace
-{
-bool isControlChange(const uint8_t* bytes, size_t size)
-{
-    return size >= 3 && (bytes[0] & 0xF0) == 0xB0 && bytes[1] < 128 && bytes[2] < 128;
-}
-} // namespace
-
-void SoundingState::heard(const uint8_t* bytes, size_t size) noexcept
-{
-    if (isControlChange(bytes, size))
-        input[bytes[0] & 0x0F][bytes[1]] = static_cast<uint8_t>(bytes[2] + 1);
-}
-
 void SoundingState::sent(const uint8_t* bytes, size_t size) noexcept
 {
     if (size < 3 || bytes[1] >= 128)

@@ -16,7 +16,12 @@ class SoundingState
 {
 public:
     // A controller's value as the input last gave it: the value a smoothed output is heading for.
-    void heard(const uint8_t* bytes, size_t size) noexcept;
+    // Inline, as it runs for every input event of every period.
+    void heard(const uint8_t* bytes, size_t size) noexcept
+    {
+        if (size >= 3 && (bytes[0] & 0xF0) == 0xB0 && bytes[1] < 128 && bytes[2] < 128)
+            input[bytes[0] & 0x0F][bytes[1]] = static_cast<uint8_t>(bytes[2] + 1);
+    }
     void sent(const uint8_t* bytes, size_t size) noexcept;
 
     // At one frame: each controller whose output is short of its input's last value takes that value; when

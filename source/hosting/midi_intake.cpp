@@ -6,7 +6,8 @@
 namespace kiv::lissor
 {
 
-MidiIntake::MidiIntake(const MidiMappingTable& mapping, host::ProcessBlock& block) : block(block)
+MidiIntake::MidiIntake(const MidiMappingTable& mapping, host::ProcessBlock& block)
+    : changes(block.inputParameterChanges()), events(block.inputEvents())
 {
     slots.fill(kUnmapped);
     std::map<Steinberg::Vst::ParamID, uint16_t> known; // two sources may name one parameter

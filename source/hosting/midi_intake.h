@@ -69,11 +69,11 @@ public:
         if (size < 2)
             return false;
         const int channel = bytes[0] & 0x0F;
-        // Each kind reads only its own bytes, so that a controller costs no more than it needs.
+        // Each kind reads only its own bytes, and the commonest comes first.
+        if ((bytes[0] & 0xF0) == 0xB0)
+            return size >= 3 && pointAt(channel, bytes[1] & 0x7F, offset, (bytes[2] & 0x7F) / 127.0);
         switch (bytes[0] >> 4)
         {
-        case 0xB:
-            return size >= 3 && pointAt(channel, bytes[1] & 0x7F, offset, (bytes[2] & 0x7F) / 127.0);
         case 0x9:
             if (size < 3)
                 return false;
@@ -127,7 +127,6 @@ private:
         if (index == kUnmapped)
             return false;
         Target& target = targets[index];
-        host::ParameterChanges& changes = block.inputParameterChanges();
         if (target.generation != changes.generation())
         {
             target.queue = changes.queueOf(target.id);
@@ -138,14 +137,15 @@ private:
 
     bool note(const Steinberg::Vst::Event& e) noexcept
     {
-        Steinberg::Vst::Event* slot = block.inputEvents().emplace();
+        Steinberg::Vst::Event* slot = events.emplace();
         if (slot == nullptr)
             return false;
         *slot = e;
         return true;
     }
 
-    host::ProcessBlock& block;
+    host::ParameterChanges& changes;                             // the block's input changes
+    host::EventList& events;                                     // and its input events
     std::array<uint16_t, 16 * MidiMappingTable::kSources> slots; // index into targets, or kUnmapped
     std::vector<Target> targets;                                 // one per distinct mapped parameter
 };

@@ -115,10 +115,11 @@ void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t fr
         }
         plugin.process(block);
         size_t nextHeld = 0;
+        const size_t heldCount = held.size(); // usually none
         // The held input events up to a frame, before the plug-in's output at that frame.
         const auto passHeldUpTo = [&](uint32_t until)
         {
-            for (; nextHeld < held.size(); ++nextHeld)
+            for (; nextHeld < heldCount; ++nextHeld)
             {
                 uint32_t frame = 0;
                 const uint8_t* bytes = nullptr;

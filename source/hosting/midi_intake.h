@@ -44,17 +44,14 @@ public:
         case MidiKind::PitchBend:
             return point(m.channel, ControllerNumbers::kPitchBend, offset, m.data1 / 16383.0);
         case MidiKind::NoteOn:
-            return note(host::noteOnEvent(offset, static_cast<Steinberg::int16>(m.channel),
-                                          static_cast<Steinberg::int16>(m.data1),
-                                          static_cast<float>(m.data2) / 127.f));
+            return note(host::setNoteOn, offset, static_cast<Steinberg::int16>(m.channel),
+                        static_cast<Steinberg::int16>(m.data1), static_cast<float>(m.data2) / 127.f);
         case MidiKind::NoteOff:
-            return note(host::noteOffEvent(offset, static_cast<Steinberg::int16>(m.channel),
-                                           static_cast<Steinberg::int16>(m.data1),
-                                           static_cast<float>(m.data2) / 127.f));
+            return note(host::setNoteOff, offset, static_cast<Steinberg::int16>(m.channel),
+                        static_cast<Steinberg::int16>(m.data1), static_cast<float>(m.data2) / 127.f);
         case MidiKind::PolyPressure:
-            return note(host::polyPressureEvent(offset, static_cast<Steinberg::int16>(m.channel),
-                                                static_cast<Steinberg::int16>(m.data1),
-                                                static_cast<float>(m.data2) / 127.f));
+            return note(host::setPolyPressure, offset, static_cast<Steinberg::int16>(m.channel),
+                        static_cast<Steinberg::int16>(m.data1), static_cast<float>(m.data2) / 127.f);
         case MidiKind::ProgramChange:
             return false; // VST 3 has no program-change event for a host to send
         }
@@ -78,19 +75,19 @@ public:
             if (size < 3)
                 return false;
             if ((bytes[2] & 0x7F) != 0)
-                return note(host::noteOnEvent(offset, static_cast<Steinberg::int16>(channel),
-                                              static_cast<Steinberg::int16>(bytes[1] & 0x7F),
-                                              static_cast<float>(bytes[2] & 0x7F) / 127.f));
-            return note(host::noteOffEvent(offset, static_cast<Steinberg::int16>(channel),
-                                           static_cast<Steinberg::int16>(bytes[1] & 0x7F), 0.f));
+                return note(host::setNoteOn, offset, static_cast<Steinberg::int16>(channel),
+                            static_cast<Steinberg::int16>(bytes[1] & 0x7F),
+                            static_cast<float>(bytes[2] & 0x7F) / 127.f);
+            return note(host::setNoteOff, offset, static_cast<Steinberg::int16>(channel),
+                        static_cast<Steinberg::int16>(bytes[1] & 0x7F), 0.f);
         case 0x8:
-            return size >= 3 && note(host::noteOffEvent(offset, static_cast<Steinberg::int16>(channel),
-                                                        static_cast<Steinberg::int16>(bytes[1] & 0x7F),
-                                                        static_cast<float>(bytes[2] & 0x7F) / 127.f));
+            return size >= 3 && note(host::setNoteOff, offset, static_cast<Steinberg::int16>(channel),
+                                     static_cast<Steinberg::int16>(bytes[1] & 0x7F),
+                                     static_cast<float>(bytes[2] & 0x7F) / 127.f);
         case 0xA:
-            return size >= 3 && note(host::polyPressureEvent(offset, static_cast<Steinberg::int16>(channel),
-                                                             static_cast<Steinberg::int16>(bytes[1] & 0x7F),
-                                                             static_cast<float>(bytes[2] & 0x7F) / 127.f));
+            return size >= 3 && note(host::setPolyPressure, offset, static_cast<Steinberg::int16>(channel),
+                                     static_cast<Steinberg::int16>(bytes[1] & 0x7F),
+                                     static_cast<float>(bytes[2] & 0x7F) / 127.f);
         case 0xD:
             return pointAt(channel, ControllerNumbers::kAfterTouch, offset, (bytes[1] & 0x7F) / 127.0);
         case 0xE:
@@ -135,12 +132,16 @@ private:
         return target.queue != nullptr && target.queue->append(offset, value) == Steinberg::kResultOk;
     }
 
-    bool note(const Steinberg::Vst::Event& e) noexcept
+    // The event written straight into the list's next place by one of the set* builders.
+    template <class... Fields>
+    bool note(void (*set)(Steinberg::Vst::Event&, Steinberg::int32, Steinberg::int16, Steinberg::int16, float,
+                          Steinberg::int32),
+              Fields... fields) noexcept
     {
         Steinberg::Vst::Event* slot = events.emplace();
         if (slot == nullptr)
             return false;
-        *slot = e;
+        set(*slot, fields..., -1); // no note id: a port's notes have none
         return true;
     }
 

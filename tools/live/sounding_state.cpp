@@ -9,21 +9,16 @@ void SoundingState::sent(const uint8_t* bytes, size_t size) noexcept
     if (size < 3 || bytes[1] >= 128)
         return;
     const int channel = bytes[0] & 0x0F;
-    switch (bytes[0] & 0xF0)
+    const int kind = bytes[0] & 0xF0;
+    if (kind == 0xB0) // the commonest first
     {
-    case 0x90:
-        notes[channel][bytes[1]] = bytes[2] != 0;
-        break;
-    case 0x80:
-        notes[channel][bytes[1]] = false;
-        break;
-    case 0xB0:
         if (bytes[2] < 128)
             output[channel][bytes[1]] = static_cast<uint8_t>(bytes[2] + 1);
-        break;
-    default:
-        break;
     }
+    else if (kind == 0x90)
+        notes[channel][bytes[1]] = bytes[2] != 0;
+    else if (kind == 0x80)
+        notes[channel][bytes[1]] = false;
 }
 
 int64_t SoundingState::close(MidiOutput& out, uint32_t frame, Ending ending) noexcept

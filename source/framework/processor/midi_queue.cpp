@@ -22,32 +22,38 @@ bool MidiQueue::admitsWhenNearlyFull(const MidiEvent& event) const
 namespace
 {
 
-// Merges the neighbouring ascending ranges [a, aEnd) and [b, bEnd), neither empty, into out. Keys are
-// unique (each holds its place), so the choice needs no tie rule. Each head is loaded once.
-void mergeRanges(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, const uint64_t* bEnd,
-                 uint64_t* out)
+// Merges the ascending ranges [a, aEnd) and [b, bEnd), neither empty, into out, when a's last key is
+// below b's: then b cannot run out first, so each step checks one end. Keys are unique (each holds its
+// place), so the choice needs no tie rule.
+void mergeRangesEndingInB(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, const uint64_t* bEnd,
+                          uint64_t* out)
 {
-    uint64_t x = *a;
     uint64_t y = *b;
-    for (;;)
+    do
     {
+        const uint64_t x = *a;
         if (y < x)
         {
             *out++ = y;
-            if (++b == bEnd)
-                break;
-            y = *b;
+            y = *++b;
         }
         else
         {
             *out++ = x;
-            if (++a == aEnd)
-                break;
-            x = *a;
+            ++a;
         }
-    }
-    out = std::copy(a, aEnd, out);
+    } while (a != aEnd);
     std::copy(b, bEnd, out);
+}
+
+// Merges the neighbouring ascending ranges [a, aEnd) and [b, bEnd), neither empty, into out.
+void mergeRanges(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, const uint64_t* bEnd,
+                 uint64_t* out)
+{
+    if (aEnd[-1] < bEnd[-1])
+        mergeRangesEndingInB(a, aEnd, b, bEnd, out);
+    else
+        mergeRangesEndingInB(b, bEnd, a, aEnd, out);
 }
 
 } // namespace

@@ -62,20 +62,24 @@ void MidiQueue::mergeRuns(uint64_t* scratch)
 {
     uint64_t* from = order;
     uint64_t* to = scratch;
-    // Each pass merges runs 0 and 1, 2 and 3, ...; the merged run starts where its first half did, and a
-    // last run without a partner moves over unchanged.
+    // Each pass merges neighbouring pairs of runs; the merged run starts where its first half did. With an
+    // odd count the first run waits for the next pass: in a block it holds the host's events, usually the
+    // longest run, so it is merged once, at the end, rather than in every pass.
     while (runCount > 1)
     {
         int32_t merged = 0;
-        for (int32_t r = 0; r < runCount; r += 2)
+        int32_t r = 0;
+        if (runCount % 2 != 0)
+        {
+            std::copy(from, from + runStarts[1], to);
+            merged = r = 1;
+        }
+        for (; r < runCount; r += 2)
         {
             const int32_t begin = runStarts[r];
+            const int32_t middle = runStarts[r + 1];
             const int32_t end = r + 2 < runCount ? runStarts[r + 2] : count;
-            if (r + 1 < runCount)
-                mergeRanges(from + begin, from + runStarts[r + 1], from + runStarts[r + 1], from + end,
-                            to + begin);
-            else
-                std::copy(from + begin, from + end, to + begin);
+            mergeRanges(from + begin, from + middle, from + middle, from + end, to + begin);
             runStarts[merged++] = static_cast<uint16_t>(begin);
         }
         runCount = merged;

@@ -141,6 +141,11 @@ inline void fillHostEvent(Steinberg::Vst::Event& h, const MidiEvent& e)
     using Steinberg::Vst::Event;
     std::memset(&h, 0, sizeof h);
     h.sampleOffset = e.sampleOffset;
+    if (e.kind == MidiEventKind::ControlChange) // the most common kind, ahead of the table of kinds
+    {
+        fillLegacyEvent(h, e, static_cast<Steinberg::uint8>(e.data1), e.value);
+        return;
+    }
     switch (e.kind)
     {
     case MidiEventKind::NoteOff:

@@ -24,5 +24,7 @@ function(kiv_add_test name)
   if(ARG_X11)
     list(APPEND _props RESOURCE_LOCK x11_display)
   endif()
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 ${_kiv_discovery} PROPERTIES ${_props})
+  # The case's name, without the dump of its parameter's bytes, keeps ctest's lines short and readable.
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${_kiv_discovery}
+                       PROPERTIES ${_props})
 endfunction()

@@ -7,14 +7,23 @@ cd "$(dirname "$0")/.."
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(release windows)
 bash scripts/setup.sh
+# Under CI, ctest shows only what did not pass (with its output) and the summary, so that a failure stands
+# near the end of a short log.
+run_ctest() {
+  if [ -n "${CI:-}" ]; then
+    "$@" | grep -v -E '^ +Start +[0-9]+: |Test +#[0-9]+: .* Passed +[0-9.]+ sec$'
+  else
+    "$@"
+  fi
+}
 for preset in "${presets[@]}"; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)"
   if [ "$preset" = windows ]; then
     # The build folder's Wine prefix, and one wineserver for all the test programs, on the display.
-    bash scripts/with-display.sh bash scripts/wine.sh with build/windows/wineprefix \
+    run_ctest bash scripts/with-display.sh bash scripts/wine.sh with build/windows/wineprefix \
       ctest --preset "$preset" -j "$(nproc)"
   else
-    bash scripts/with-display.sh ctest --preset "$preset" -j "$(nproc)"
+    run_ctest bash scripts/with-display.sh ctest --preset "$preset" -j "$(nproc)"
   fi
 done

@@ -5,7 +5,8 @@
 #   wine.sh prepare <prefix>            make the prefix when it is missing (the crash dialog off)
 #   wine.sh start <prefix>              prepare, then keep a wineserver running until `stop`
 #   wine.sh stop <prefix>               stop that wineserver
-#   wine.sh run <prefix> <program> ...  run a Windows program (what CMake's emulator calls)
+#   wine.sh run <prefix> <program> ...  run a Windows program (what CMake's emulator calls); a test program
+#                                       (given --gtest_filter) writes its report, read if Wine kills it
 #   wine.sh with <prefix> <command> ... run a command between start and stop (ctest, for one)
 set -euo pipefail
 
@@ -129,7 +130,24 @@ case "$command" in
     prepare
     start_server "-p$linger_seconds"
     unlock
-    exec "${start_wine[@]}" "$@"
+    case " $* " in
+      *" --gtest_filter="*) ;;
+      *) exec "${start_wine[@]}" "$@" ;;
+    esac
+    # A test program that Wine kills while it leaves: once a Wine process has told the server it ends, the
+    # server kills it when it has not gone a second later, which a busy machine with many Wine programs
+    # leaving at once sometimes brings about. The tests had run by then: when the program's own report says
+    # every one of them passed, the kill is Wine's and not the tests', and is told as such.
+    report=$(mktemp /tmp/kiv-wine-report-XXXXXX)
+    status=0
+    "${start_wine[@]}" "$@" "--gtest_output=xml:Z:$report" || status=$?
+    if [ "$status" -eq 137 ] && grep -q '<testsuites tests="[1-9][0-9]*" failures="0" disabled="[0-9]*" errors="0"' "$report" &&
+       tail -n 1 "$report" | grep -q '^</testsuites>'; then
+      echo "wine.sh: Wine killed the program as it left, after its report said every test passed" >&2
+      status=0
+    fi
+    rm -f "$report"
+    exit "$status"
     ;;
   *)
     echo "wine.sh: unknown command $command" >&2

@@ -21,6 +21,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -256,6 +257,9 @@ int savePreset(const SaveArgs& a)
 
 int main(int argc, char** argv)
 {
+    // A file larger than the user's size limit is a write that fails, told in one line and with nothing
+    // left half-written, not an end by signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"lissor: CC Lissor offline on MIDI files, and live on JACK MIDI."};
     app.require_subcommand(1);
 

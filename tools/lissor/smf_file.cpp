@@ -1,10 +1,12 @@
 // Standard MIDI Files as MidiSequences: channel messages at the tempo map's times, and back.
 #include "lissor/smf_file.h"
 
+#include "hosting/file_replacement.h"
 #include "hosting/midi_bytes.h"
 #include "lissor/clock_text.h"
 #include "smf/merged_events.h"
 #include "smf/smf_file_bytes.h"
+#include "smf/smf_writer.h"
 #include "smf/tempo_map.h"
 
 #include <algorithm>
@@ -228,7 +230,12 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
     if (!tempiPending)
         addTempi(0, false);
     catchUp(UINT64_MAX);
-    smf::writeSmfFile(path, path, file);
+    // All at once, beside the target and renamed over it: a render that fails to write (a full disk) leaves
+    // the file that was there before whole.
+    const std::vector<uint8_t> bytes = smf::writeSmf(file);
+    std::string why;
+    if (!host::replaceFile(path, bytes, why))
+        throw std::runtime_error("cannot write the MIDI file " + path + " (" + why + ")");
 }
 
 } // namespace kiv::lissor

@@ -4,8 +4,14 @@
 #include "live/jack_midi_buffers.h"
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace kiv::live
 {
@@ -25,6 +31,39 @@ std::string openFailure(jack_status_t status)
     if ((status & JackVersionError) != 0)
         return "the JACK server speaks another protocol version";
     return "JACK refused the client (status " + std::to_string(static_cast<int>(status)) + ")";
+}
+
+// Once the server has shut the client down, libjack's close can deadlock against the client's own
+// thread, still finishing that shutdown (seen with jackd2 1.9.21 when the server stops under load). The
+// close runs on a thread of its own and is given a while; a close that never returns is left behind, as
+// the process leaves soon after and the client's resources go with it.
+void closeAfterShutdown(jack_client_t* client)
+{
+    struct Done
+    {
+        std::mutex mutex;
+        std::condition_variable signal;
+        bool closed = false;
+    };
+    const auto done = std::make_shared<Done>();
+    try
+    {
+        std::thread(
+            [client, done]
+            {
+                jack_client_close(client);
+                const std::lock_guard<std::mutex> lock(done->mutex);
+                done->closed = true;
+                done->signal.notify_all();
+            })
+            .detach();
+    }
+    catch (const std::system_error&)
+    {
+        return; // no thread to close on: leave the client as a close that hangs would
+    }
+    std::unique_lock<std::mutex> lock(done->mutex);
+    done->signal.wait_for(lock, std::chrono::seconds(3), [&] { return done->closed; });
 }
 } // namespace
 
@@ -145,10 +184,15 @@ void JackHost::stop()
 {
     if (client == nullptr)
         return;
-    if (active && !shutDown.load())
-        jack_deactivate(client);
+    if (shutDown.load())
+        closeAfterShutdown(client);
+    else
+    {
+        if (active)
+            jack_deactivate(client);
+        jack_client_close(client);
+    }
     active = false;
-    jack_client_close(client);
     client = nullptr;
 }
 

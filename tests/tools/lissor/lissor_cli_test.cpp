@@ -221,6 +221,25 @@ TEST_F(LissorCliTest, AFailedWriteLeavesThePresetItWasToReplaceWhole)
     EXPECT_NE(preset.componentState, saved.componentState);
 }
 
+// Over the user's file size limit (no trap this time: lissor itself must not end by the signal) a render
+// is refused and the output it was to replace stays whole, with nothing beside it.
+TEST_F(LissorCliTest, ARenderOverTheSizeLimitLeavesTheOutputItWasToReplaceWhole)
+{
+    const std::string file = path("limited") + "/out.mid";
+    std::filesystem::create_directories(path("limited"));
+    kiv::lissor::MidiSequence small;
+    small.durationSeconds = 1.0;
+    small.messages = {{0.5, -1, kiv::lissor::MidiKind::NoteOn, 0, 60, 100}};
+    kiv::lissor::writeSmf(file, small);
+    const std::string before = bytes(file);
+
+    expectRefusal(lissor("render '" + path("demo.mid") + "' -o '" + file + "'", "ulimit -f 2;"),
+                  "cannot write the MIDI file");
+    EXPECT_EQ(before, bytes(file));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(path("limited")),
+                               std::filesystem::directory_iterator()));
+}
+
 TEST_F(LissorCliTest, TheDemoIsWrittenAndRenderedAsBeforeByteForByte)
 {
     // The references were written by the MIDI file library used before; a render also draws no progress

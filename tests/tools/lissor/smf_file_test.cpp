@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -158,6 +162,47 @@ TEST_F(SmfFileTest, MissingOrBrokenFilesAreRefused)
     std::ofstream(file, std::ios::binary) << "this is no MIDI file";
     EXPECT_THROW(readSmf(file.string()), std::runtime_error);
     EXPECT_THROW(writeSmf((path("no_such_folder") / "x.mid").string(), MidiSequence{}), std::runtime_error);
+}
+
+// A write that fails partway (here the process's file size limit, as a full disk would) must leave the
+// file that was there before whole: a render over an earlier one never ends with neither.
+TEST_F(SmfFileTest, AWriteThatFailsPartwayLeavesTheFileBeforeWhole)
+{
+    const fs::path file = track("kept.mid");
+    MidiSequence small;
+    small.durationSeconds = 1.0;
+    small.messages = {{0.5, -1, MidiKind::NoteOn, 0, 60, 100}};
+    writeSmf(file.string(), small);
+    std::ifstream in(file, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    const size_t messagesBefore = readSmf(file.string()).messages.size();
+
+    MidiSequence large;
+    large.durationSeconds = 100.0;
+    for (int i = 0; i < 4000; ++i)
+        large.messages.push_back({i * 0.02, -1, MidiKind::ControlChange, 0, 11, i % 128});
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending us
+    rlimit limited = saved;
+    limited.rlim_cur = 4096; // the large file takes more than 8 000 bytes
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    EXPECT_THROW(writeSmf(file.string(), large), std::runtime_error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    in.open(file, std::ios::binary);
+    const std::string after{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(readSmf(file.string()).messages.size(), messagesBefore);
+    size_t leftovers = 0;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        leftovers += entry.path() != file && entry.path().filename().string().find(
+                                                 file.filename().string()) != std::string::npos
+                         ? 1
+                         : 0;
+    EXPECT_EQ(leftovers, 0u) << "no half-written file stays beside it";
 }
 
 } // namespace

@@ -33,8 +33,8 @@ public:
 
     // Product side, inside processBlock; called once per event, so the common paths are inline.
     // Delivers the due parameter changes first, then hands out the next input event, in place: the pointer
-    // holds until the next call. Null when there is nothing more. One test covers both the rare cases: a
-    // change due at or before the event, and the end, whose mark has an offset no change reaches.
+    // holds until the next call. Null when there is nothing more. One compare of keys covers both rare
+    // cases: a change due at or before the event's offset, and the end, whose mark no change's key reaches.
     const MidiEvent* next()
     {
         const uint64_t* key = readPosition;

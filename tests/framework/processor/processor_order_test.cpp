@@ -197,7 +197,7 @@ TEST(OutputQueueOrder, PushesInAnyOrderComeOutByOffsetThenPushOrder)
         {
             MidiEvent e;
             e.sampleOffset = offset;
-            e.kind = MidiEventKind::NoteOff; // admitted into the places kept for note ends too
+            e.kind = MidiEventKind::NoteOff;                // admitted into the places kept for note ends too
             e.data1 = static_cast<uint16_t>(pushed.size()); // tells equal offsets apart
             e.arrival = 999;
             e.origin = MidiOrigin::Parameter;

@@ -28,10 +28,10 @@ namespace
 void mergeRangesEndingInB(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, const uint64_t* bEnd,
                           uint64_t* out)
 {
+    uint64_t x = *a;
     uint64_t y = *b;
-    do
+    for (;;)
     {
-        const uint64_t x = *a;
         if (y < x)
         {
             *out++ = y;
@@ -40,10 +40,15 @@ void mergeRangesEndingInB(const uint64_t* a, const uint64_t* aEnd, const uint64_
         else
         {
             *out++ = x;
-            ++a;
+            if (++a == aEnd)
+                break;
+            x = *a;
         }
-    } while (a != aEnd);
-    std::copy(b, bEnd, out);
+    }
+    // The rest of b is short as a rule: a loop of moves, not a call.
+    do
+        *out++ = *b++;
+    while (b != bEnd);
 }
 
 // Merges the neighbouring ascending ranges [a, aEnd) and [b, bEnd), neither empty, into out.

@@ -45,11 +45,10 @@ inline bool fillNoteEvent(MidiEvent& out, MidiEventKind kind, Steinberg::int16 c
 }
 
 // A host note event as a MidiEvent; false for legacy controller, data and every other type.
-// Callers refuse channels above 15.
+// Callers refuse channels above 15. Writes every field but arrival and origin, which the queue stamps.
 inline bool convertHostEvent(const Steinberg::Vst::Event& in, MidiEvent& out)
 {
     using Steinberg::Vst::Event;
-    out = MidiEvent{};
     out.sampleOffset = in.sampleOffset;
     switch (in.type)
     {

@@ -25,20 +25,23 @@ int32_t EventHub::clampOffset(int32_t offset) const
 
 const MidiEvent* EventHub::nextAfterChanges()
 {
-    if (inputReadPosition < input.size())
+    const uint64_t key = *readPosition;
+    if (key == MidiQueue::kEndKey)
     {
-        deliverChangesUpTo(input[inputReadPosition].sampleOffset);
-        return &input[inputReadPosition++];
+        deliverAllChanges();
+        return nullptr;
     }
-    deliverAllChanges();
-    return nullptr;
+    const MidiEvent& e = input.eventOf(key);
+    deliverChangesUpTo(e.sampleOffset);
+    ++readPosition;
+    return &e;
 }
 
 void EventHub::pushLimitedOutputEvent(const MidiEvent& e)
 {
     MidiEvent limited = e;
     if (limitOutputEvent(limited, blockSampleCount))
-        output.admit(limited, MidiOrigin::Event);
+        output.admit(limited);
 }
 
 void EventHub::readHostEvents(IEventList& events, int32_t n)
@@ -244,23 +247,26 @@ void EventHub::deliverChangesUpTo(int32_t sampleOffset)
         const ParamChange& change = changes.take();
         deliverChange(change, change.sampleOffset);
     }
+    noteNextChange();
 }
 
 void EventHub::flushWithoutPosition()
 {
     input.clear();
-    inputReadPosition = 0;
+    readPosition = input.markEnd();
     while (changes.pending())
         deliverChange(changes.take(), -1);
+    changeDueKey = MidiQueue::kEndKey;
 }
 
 void EventHub::writeHostEvents(IEventList& events)
 {
     output.sort(sortScratch);
-    for (int32_t i = 0; i < output.size(); ++i)
+    Event h;
+    for (const MidiEvent& e : output)
     {
-        Event e = toHostEvent(output[i]);
-        events.addEvent(e);
+        fillHostEvent(h, e);
+        events.addEvent(h);
     }
 }
 

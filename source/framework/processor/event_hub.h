@@ -4,6 +4,7 @@
 #include "framework/processor/cc_map_exchange.h"
 #include "framework/processor/midi_event.h"
 #include "framework/processor/midi_event_conversion.h"
+#include "framework/processor/midi_output_queue.h"
 #include "framework/processor/midi_queue.h"
 #include "framework/processor/param_change_queue.h"
 #include "framework/processor/param_dispatcher.h"
@@ -26,20 +27,21 @@ public:
     static constexpr int32_t kMaxParamQueues = 4096;
     static constexpr int32_t kPointBudget = 4096;
 
-    EventHub() = default;
+    EventHub() { readPosition = input.markEnd(); }
     EventHub(const EventHub&) = delete;
     EventHub& operator=(const EventHub&) = delete;
 
     // Product side, inside processBlock; called once per event, so the common paths are inline.
     // Delivers the due parameter changes first, then hands out the next input event, in place: the pointer
-    // holds until the next call. Null when there is nothing more.
+    // holds until the next call. Null when there is nothing more. One compare of keys covers both rare
+    // cases: a change due at or before the event's offset, and the end, whose mark no change's key reaches.
     const MidiEvent* next()
     {
-        if (changes.pending())
+        const uint64_t* key = readPosition;
+        if (*key >= changeDueKey)
             return nextAfterChanges();
-        if (inputReadPosition >= input.size())
-            return nullptr;
-        return &input[inputReadPosition++];
+        readPosition = key + 1;
+        return &input.eventOf(*key);
     }
     // As next, copying the event out.
     bool nextEvent(MidiEvent& out)
@@ -51,12 +53,12 @@ public:
         return true;
     }
     // False once nextEvent has nothing more to hand out or deliver; most blocks start that way.
-    bool hasInput() const { return changes.pending() || inputReadPosition < input.size(); }
+    bool hasInput() const { return changes.pending() || *readPosition != MidiQueue::kEndKey; }
     // Checks and limits the event, then admits it to the output queue.
     void pushOutputEvent(const MidiEvent& e)
     {
         if (fitsOutputUnchanged(e, blockSampleCount))
-            output.admit(e, MidiOrigin::Event);
+            output.admit(e);
         else
             pushLimitedOutputEvent(e);
     }
@@ -73,7 +75,6 @@ public:
         input.clear();
         output.clear();
         changes.clear();
-        inputReadPosition = 0;
         deliveringOffset = -1;
         blockSampleCount = data.numSamples > 0 ? data.numSamples : 0;
         if (data.inputEvents != nullptr)
@@ -87,10 +88,13 @@ public:
             if (q = data.inputParameterChanges->getParameterCount(); q > 0)
                 readParameterChanges(*data.inputParameterChanges, q < kMaxParamQueues ? q : kMaxParamQueues,
                                      registry);
-        input.sort(sortScratch);
+        input.sort(sortScratch.keys);
+        readPosition = input.markEnd() - input.size();
+        changeDueKey = MidiQueue::kEndKey;
         if (q > 0)
         {
             changes.sortByOffsetArrival();
+            noteNextChange();
             deliverBlockValues(registry);
         }
     }
@@ -112,7 +116,7 @@ public:
 
     // Inspection.
     const MidiQueue& inputEvents() const { return input; }
-    const MidiQueue& outputEvents() const { return output; }
+    const MidiOutputQueue& outputEvents() const { return output; }
     const ParamChangeQueue& queuedChanges() const { return changes; }
     const CcMapExchange& controllerMap() const { return ccMap; }
 
@@ -138,10 +142,18 @@ private:
         if (changes.pending())
             deliverChangesUpTo(INT32_MAX);
     }
+    // The key from which on next has to look at the changes: that of the first event at the next change's
+    // offset, or the end mark's.
+    void noteNextChange()
+    {
+        changeDueKey = changes.pending() ? midiOrderKey(changes.peek().sampleOffset, MidiOrigin::Parameter, 0)
+                                         : MidiQueue::kEndKey;
+    }
     int32_t clampOffset(int32_t offset) const;
 
     // Scalars and queue counters ahead of the storage, so that a quiet block touches few cache lines.
-    int32_t inputReadPosition = 0;
+    const uint64_t* readPosition = nullptr; // the next input event's key, or the input queue's end mark
+    uint64_t changeDueKey = MidiQueue::kEndKey;
     int32_t blockSampleCount = 0;
     int32_t deliveringOffset = -1;
     int32_t preparedParams = 0; // registry entries whose trigger memory holds their default
@@ -153,11 +165,11 @@ private:
     MidiQueue input;
     CcMapExchange ccMap;
     ParamChangeQueue changes;
-    MidiQueue output;
+    MidiOutputQueue output;
     double blockValues[ParamRegistry::kCapacity] = {};
     int32_t blockOffsets[ParamRegistry::kCapacity] = {};
     double triggerMemory[ParamRegistry::kCapacity] = {};
-    uint64_t sortScratch[MidiQueue::kCapacity]; // shared by both queues' sorts
+    MidiOutputSortScratch sortScratch; // shared by both queues' sorts
 };
 
 } // namespace kiv

@@ -9,6 +9,8 @@
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -43,11 +45,10 @@ inline bool fillNoteEvent(MidiEvent& out, MidiEventKind kind, Steinberg::int16 c
 }
 
 // A host note event as a MidiEvent; false for legacy controller, data and every other type.
-// Callers refuse channels above 15.
+// Callers refuse channels above 15. Writes every field but arrival and origin, which the queue stamps.
 inline bool convertHostEvent(const Steinberg::Vst::Event& in, MidiEvent& out)
 {
     using Steinberg::Vst::Event;
-    out = MidiEvent{};
     out.sampleOffset = in.sampleOffset;
     switch (in.type)
     {
@@ -96,37 +97,54 @@ private:
 
 // True when limitOutputEvent would change nothing: a kind with two 7-bit values (NoteOff to
 // ControlChange) inside the block, on a MIDI channel, with both values in range. The common case,
-// checked without the full limiting.
+// checked without the full limiting: on a little-endian machine the four fields after the offset lie in
+// one word, and a bit set where none may be tells that one of them is out of range.
 inline bool fitsOutputUnchanged(const MidiEvent& e, int32_t blockSamples)
 {
-    return static_cast<uint32_t>(e.sampleOffset) < static_cast<uint32_t>(blockSamples) && e.channel <= 15 &&
-           e.kind <= MidiEventKind::ControlChange && (e.data1 | e.value) <= 127;
+    if (static_cast<uint32_t>(e.sampleOffset) >= static_cast<uint32_t>(blockSamples))
+        return false;
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        static_assert(offsetof(MidiEvent, channel) == 4 && offsetof(MidiEvent, kind) == 5 &&
+                      offsetof(MidiEvent, data1) == 6 && offsetof(MidiEvent, value) == 8);
+        // channel above 15, kind above 3, data1 or value above 127.
+        constexpr uint64_t kOutOfRange =
+            0xF0u | (0xFCu << 8) | (uint64_t{0xFF80u} << 16) | (uint64_t{0xFF80u} << 32);
+        uint64_t fields = 0;
+        std::memcpy(&fields, &e.channel, sizeof fields);
+        return (fields & kOutOfRange) == 0;
+    }
+    else
+        return e.channel <= 15 && e.kind <= MidiEventKind::ControlChange && (e.data1 | e.value) <= 127;
 }
 
 // Limits a product's event to the block and to MIDI's ranges; false when it cannot be sent.
 bool limitOutputEvent(MidiEvent& event, int32_t blockSamples);
 
-// A legacy controller output event: controllers, program change, channel pressure and pitch bend.
+// A legacy controller output event: controllers, program change, channel pressure and pitch bend. The
+// event is zero already, so value2 is written only where it can be other than 0.
 inline void fillLegacyEvent(Steinberg::Vst::Event& h, const MidiEvent& e, Steinberg::uint8 controlNumber,
-                            uint16_t value, uint16_t value2)
+                            uint16_t value)
 {
     h.type = Steinberg::Vst::Event::kLegacyMIDICCOutEvent;
     h.midiCCOut.controlNumber = controlNumber;
     h.midiCCOut.channel = static_cast<Steinberg::int8>(e.channel);
     h.midiCCOut.value = static_cast<Steinberg::int8>(value);
-    h.midiCCOut.value2 = static_cast<Steinberg::int8>(value2);
 }
 
-// The host event written for a limited output event, on bus 0.
-inline Steinberg::Vst::Event toHostEvent(const MidiEvent& e)
+// Writes the host event for a limited output event, on bus 0, over h: every byte is written, first all
+// zero, then only the fields that can differ from 0 (flags, position, tuning and length stay 0).
+inline void fillHostEvent(Steinberg::Vst::Event& h, const MidiEvent& e)
 {
     using Steinberg::int16;
     using Steinberg::Vst::Event;
-    Event h{};
-    h.busIndex = 0;
+    std::memset(&h, 0, sizeof h);
     h.sampleOffset = e.sampleOffset;
-    h.ppqPosition = 0;
-    h.flags = 0;
+    if (e.kind == MidiEventKind::ControlChange) // the most common kind, ahead of the table of kinds
+    {
+        fillLegacyEvent(h, e, static_cast<Steinberg::uint8>(e.data1), e.value);
+        return;
+    }
     switch (e.kind)
     {
     case MidiEventKind::NoteOff:
@@ -135,15 +153,12 @@ inline Steinberg::Vst::Event toHostEvent(const MidiEvent& e)
         h.noteOff.pitch = static_cast<int16>(e.data1);
         h.noteOff.velocity = static_cast<float>(e.value) / 127.0f;
         h.noteOff.noteId = -1;
-        h.noteOff.tuning = 0.0f;
         break;
     case MidiEventKind::NoteOn:
         h.type = Event::kNoteOnEvent;
         h.noteOn.channel = static_cast<int16>(e.channel);
         h.noteOn.pitch = static_cast<int16>(e.data1);
-        h.noteOn.tuning = 0.0f;
         h.noteOn.velocity = static_cast<float>(e.value) / 127.0f;
-        h.noteOn.length = 0;
         h.noteOn.noteId = -1;
         break;
     case MidiEventKind::PolyPressure:
@@ -154,18 +169,26 @@ inline Steinberg::Vst::Event toHostEvent(const MidiEvent& e)
         h.polyPressure.noteId = -1;
         break;
     case MidiEventKind::ControlChange:
-        fillLegacyEvent(h, e, static_cast<Steinberg::uint8>(e.data1), e.value, 0);
+        fillLegacyEvent(h, e, static_cast<Steinberg::uint8>(e.data1), e.value);
         break;
     case MidiEventKind::ProgramChange:
-        fillLegacyEvent(h, e, Steinberg::Vst::kCtrlProgramChange, e.data1, 0);
+        fillLegacyEvent(h, e, Steinberg::Vst::kCtrlProgramChange, e.data1);
         break;
     case MidiEventKind::ChannelPressure:
-        fillLegacyEvent(h, e, Steinberg::Vst::kAfterTouch, e.data1, 0);
+        fillLegacyEvent(h, e, Steinberg::Vst::kAfterTouch, e.data1);
         break;
     case MidiEventKind::PitchBend:
-        fillLegacyEvent(h, e, Steinberg::Vst::kPitchBend, e.data1 & 0x7F, (e.data1 >> 7) & 0x7F);
+        fillLegacyEvent(h, e, Steinberg::Vst::kPitchBend, e.data1 & 0x7F);
+        h.midiCCOut.value2 = static_cast<Steinberg::int8>((e.data1 >> 7) & 0x7F);
         break;
     }
+}
+
+// The host event written for a limited output event, on bus 0.
+inline Steinberg::Vst::Event toHostEvent(const MidiEvent& e)
+{
+    Steinberg::Vst::Event h;
+    fillHostEvent(h, e);
     return h;
 }
 

@@ -22,10 +22,11 @@ bool MidiQueue::admitsWhenNearlyFull(const MidiEvent& event) const
 namespace
 {
 
-// Merges the neighbouring ascending ranges [a, aEnd) and [b, bEnd), neither empty, into out. Keys are
-// unique (each holds its place), so the choice needs no tie rule. Each head is loaded once.
-void mergeRanges(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, const uint64_t* bEnd,
-                 uint64_t* out)
+// Merges the ascending ranges [a, aEnd) and [b, bEnd), neither empty, into out, when a's last key is
+// below b's: then b cannot run out first, so each step checks one end. Keys are unique (each holds its
+// place), so the choice needs no tie rule.
+void mergeRangesEndingInB(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, const uint64_t* bEnd,
+                          uint64_t* out)
 {
     uint64_t x = *a;
     uint64_t y = *b;
@@ -34,9 +35,7 @@ void mergeRanges(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, con
         if (y < x)
         {
             *out++ = y;
-            if (++b == bEnd)
-                break;
-            y = *b;
+            y = *++b;
         }
         else
         {
@@ -46,8 +45,20 @@ void mergeRanges(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, con
             x = *a;
         }
     }
-    out = std::copy(a, aEnd, out);
-    std::copy(b, bEnd, out);
+    // The rest of b is short as a rule: a loop of moves, not a call.
+    do
+        *out++ = *b++;
+    while (b != bEnd);
+}
+
+// Merges the neighbouring ascending ranges [a, aEnd) and [b, bEnd), neither empty, into out.
+void mergeRanges(const uint64_t* a, const uint64_t* aEnd, const uint64_t* b, const uint64_t* bEnd,
+                 uint64_t* out)
+{
+    if (aEnd[-1] < bEnd[-1])
+        mergeRangesEndingInB(a, aEnd, b, bEnd, out);
+    else
+        mergeRangesEndingInB(b, bEnd, a, aEnd, out);
 }
 
 } // namespace
@@ -56,20 +67,24 @@ void MidiQueue::mergeRuns(uint64_t* scratch)
 {
     uint64_t* from = order;
     uint64_t* to = scratch;
-    // Each pass merges runs 0 and 1, 2 and 3, ...; the merged run starts where its first half did, and a
-    // last run without a partner moves over unchanged.
+    // Each pass merges neighbouring pairs of runs; the merged run starts where its first half did. With an
+    // odd count the first run waits for the next pass: in a block it holds the host's events, usually the
+    // longest run, so it is merged once, at the end, rather than in every pass.
     while (runCount > 1)
     {
         int32_t merged = 0;
-        for (int32_t r = 0; r < runCount; r += 2)
+        int32_t r = 0;
+        if (runCount % 2 != 0)
+        {
+            std::copy(from, from + runStarts[1], to);
+            merged = r = 1;
+        }
+        for (; r < runCount; r += 2)
         {
             const int32_t begin = runStarts[r];
+            const int32_t middle = runStarts[r + 1];
             const int32_t end = r + 2 < runCount ? runStarts[r + 2] : count;
-            if (r + 1 < runCount)
-                mergeRanges(from + begin, from + runStarts[r + 1], from + runStarts[r + 1], from + end,
-                            to + begin);
-            else
-                std::copy(from + begin, from + end, to + begin);
+            mergeRanges(from + begin, from + middle, from + middle, from + end, to + begin);
             runStarts[merged++] = static_cast<uint16_t>(begin);
         }
         runCount = merged;

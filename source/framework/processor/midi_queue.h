@@ -81,6 +81,17 @@ public:
     int32_t size() const { return count; }
     // The index-th event in the queue's order (arrival order until sort).
     const MidiEvent& operator[](int32_t index) const { return events[order[index] & 0xFFFFu]; }
+    // The keys in the queue's order, each naming its event by eventOf; an end mark, when written, follows.
+    const uint64_t* orderedKeys() const { return order; }
+    const MidiEvent& eventOf(uint64_t key) const { return events[key & 0xFFFFu]; }
+    // Writes a key after the last that is above every event's, so that a reader can tell the end from the
+    // key it looks at anyway; answers where it is. A new admission overwrites it.
+    const uint64_t* markEnd()
+    {
+        order[count] = kEndKey;
+        return order + count;
+    }
+    static constexpr uint64_t kEndKey = UINT64_MAX;
 
     // Orders the queue by (offset, origin, arrival). The product's output events all have one origin, so
     // for them this is (offset, push order). A queue in order costs nothing; one of k ascending runs costs
@@ -101,7 +112,7 @@ private:
     int32_t runCount = 1;
     uint64_t lastKey = 0; // no key is smaller, so the first event never starts a run
     MidiEvent events[kCapacity];
-    uint64_t order[kCapacity];
+    uint64_t order[kCapacity + 1];      // one more for the end mark
     uint16_t runStarts[kCapacity] = {}; // runStarts[0] is always 0
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kiv::test
@@ -340,6 +341,83 @@ TEST_F(ProcessorMidi, OutputEventsAreLimitedToTheBlockAndToMidiRanges)
     EXPECT_EQ(out[2].midiCCOut.controlNumber, kAfterTouch);
     EXPECT_EQ(out[3].midiCCOut.controlNumber, kPitchBend);
     EXPECT_EQ(out[5].midiCCOut.controlNumber, 127);
+}
+
+// Every byte the host receives is a field of the event's kind or zero, whatever came before it: a
+// controller after notes carries nothing of them.
+TEST_F(ProcessorMidi, EveryByteOfAnOutputEventIsAFieldOfItsKindOrZero)
+{
+    struct BytesCase
+    {
+        MidiEvent pushed;
+        void (*expect)(Event&);
+    };
+    const BytesCase cases[] = {
+        {{1, 2, MidiEventKind::NoteOn, 60, 100},
+         [](Event& e)
+         {
+             e.type = Event::kNoteOnEvent;
+             e.noteOn = {2, 60, 0.f, 100 / 127.f, 0, -1};
+         }},
+        {{2, 3, MidiEventKind::ControlChange, 7, 99},
+         [](Event& e)
+         {
+             e.type = Event::kLegacyMIDICCOutEvent;
+             e.midiCCOut = {7, 3, 99, 0};
+         }},
+        {{3, 4, MidiEventKind::NoteOff, 61, 5},
+         [](Event& e)
+         {
+             e.type = Event::kNoteOffEvent;
+             e.noteOff = {4, 61, 5 / 127.f, -1, 0.f};
+         }},
+        {{4, 5, MidiEventKind::PolyPressure, 62, 127},
+         [](Event& e)
+         {
+             e.type = Event::kPolyPressureEvent;
+             e.polyPressure = {5, 62, 1.f, -1};
+         }},
+        {{5, 6, MidiEventKind::ProgramChange, 12, 0},
+         [](Event& e)
+         {
+             e.type = Event::kLegacyMIDICCOutEvent;
+             e.midiCCOut = {kCtrlProgramChange, 6, 12, 0};
+         }},
+        {{6, 7, MidiEventKind::ChannelPressure, 33, 0},
+         [](Event& e)
+         {
+             e.type = Event::kLegacyMIDICCOutEvent;
+             e.midiCCOut = {kAfterTouch, 7, 33, 0};
+         }},
+        {{7, 8, MidiEventKind::PitchBend, 8192 + 5, 0},
+         [](Event& e)
+         {
+             e.type = Event::kLegacyMIDICCOutEvent;
+             e.midiCCOut = {kPitchBend, 8, 5, 64};
+         }},
+        {{8, 9, MidiEventKind::ControlChange, 1, 2},
+         [](Event& e)
+         {
+             e.type = Event::kLegacyMIDICCOutEvent;
+             e.midiCCOut = {1, 9, 2, 0};
+         }},
+    };
+    std::vector<MidiEvent> pushed;
+    for (const BytesCase& c : cases)
+        pushed.push_back(c.pushed);
+    rig.product.echo = false;
+    rig.product.setExtraOutput(pushed);
+    rig.run(16);
+    const auto out = rig.outputEvents();
+    ASSERT_EQ(out.size(), std::size(cases));
+    for (size_t k = 0; k < std::size(cases); ++k)
+    {
+        Event expected;
+        std::memset(&expected, 0, sizeof expected);
+        expected.sampleOffset = cases[k].pushed.sampleOffset;
+        cases[k].expect(expected);
+        EXPECT_EQ(std::memcmp(&out[k], &expected, sizeof expected), 0) << "event " << k;
+    }
 }
 
 TEST_F(ProcessorMidi, OutputKeepsThePushOrderAtOneOffset)

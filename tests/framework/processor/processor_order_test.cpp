@@ -2,6 +2,7 @@
 // and through the frame, and Block values delivered in registry order once per block.
 #include "processor_rig.h"
 
+#include "framework/processor/midi_output_queue.h"
 #include "framework/processor/midi_queue.h"
 #include "framework/processor/param_change_queue.h"
 #include "hosting/events.h"
@@ -162,6 +163,62 @@ TEST_F(QueueOrder, ASortedQueueSortsAgainToItself)
     ASSERT_EQ(once.size(), twice.size());
     for (size_t i = 0; i < once.size(); ++i)
         EXPECT_EQ(once[i].arrival, twice[i].arrival);
+}
+
+// The output queue against a stable sort by offset, for the shapes above and random pushes up to the
+// capacity: at one offset the events keep their push order, and each keeps the arrival it was given.
+TEST(OutputQueueOrder, PushesInAnyOrderComeOutByOffsetThenPushOrder)
+{
+    auto queue = std::make_unique<MidiOutputQueue>();
+    auto scratch = std::make_unique<MidiOutputSortScratch>();
+    std::vector<std::vector<int32_t>> cases;
+    for (const Shape& shape : kShapes)
+    {
+        std::vector<int32_t> offsets;
+        for (const Admitted& a : shape.events)
+            offsets.push_back(a.offset);
+        cases.push_back(offsets);
+    }
+    std::mt19937 rng(11);
+    for (int round = 0; round < 100; ++round)
+    {
+        std::vector<int32_t> offsets(
+            std::uniform_int_distribution<size_t>(0, MidiOutputQueue::kCapacity)(rng));
+        for (int32_t& offset : offsets)
+            offset = static_cast<int32_t>(rng() % 300) - (round % 4 == 0 ? 100 : 0);
+        cases.push_back(offsets);
+    }
+    for (size_t c = 0; c < cases.size(); ++c)
+    {
+        SCOPED_TRACE(c);
+        queue->clear();
+        std::vector<MidiEvent> pushed;
+        for (int32_t offset : cases[c])
+        {
+            MidiEvent e;
+            e.sampleOffset = offset;
+            e.kind = MidiEventKind::NoteOff;                // admitted into the places kept for note ends too
+            e.data1 = static_cast<uint16_t>(pushed.size()); // tells equal offsets apart
+            e.arrival = 999;
+            e.origin = MidiOrigin::Parameter;
+            ASSERT_TRUE(queue->admit(e)) << "room for " << pushed.size();
+            pushed.push_back(e);
+        }
+        std::vector<MidiEvent> expected = pushed;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const MidiEvent& a, const MidiEvent& b)
+                         { return a.sampleOffset < b.sampleOffset; });
+        queue->sort(*scratch);
+        ASSERT_EQ(queue->size(), static_cast<int32_t>(expected.size()));
+        for (int32_t i = 0; i < queue->size(); ++i)
+        {
+            const MidiEvent& got = (*queue)[i];
+            EXPECT_EQ(got.sampleOffset, expected[static_cast<size_t>(i)].sampleOffset) << "position " << i;
+            EXPECT_EQ(got.data1, expected[static_cast<size_t>(i)].data1) << "position " << i;
+            EXPECT_EQ(got.arrival, got.data1) << "the arrival is the push's place";
+            EXPECT_EQ(got.origin, MidiOrigin::Event);
+        }
+    }
 }
 
 TEST(ChangeOrder, ChangesPushedInAnyOrderComeOutByOffsetThenArrival)

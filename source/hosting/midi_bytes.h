@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace kiv::lissor
+namespace kiv::host
 {
 
 // Both are inline: every door runs them once per message of every block.
@@ -98,4 +98,4 @@ inline size_t encodeMidiBytes(const MidiMessage& m, uint8_t* out)
     return 3;
 }
 
-} // namespace kiv::lissor
+} // namespace kiv::host

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace kiv::lissor
+namespace kiv::host
 {
 
 // Inline, as every door runs them once per event of every block; MidiIntake hands messages over.
@@ -155,4 +155,4 @@ inline size_t midiBytesOf(const Steinberg::Vst::Event& e, uint8_t* out)
     }
 }
 
-} // namespace kiv::lissor
+} // namespace kiv::host

@@ -3,7 +3,7 @@
 
 #include <map>
 
-namespace kiv::lissor
+namespace kiv::host
 {
 
 MidiIntake::MidiIntake(const MidiMappingTable& mapping, host::ProcessBlock& block)
@@ -24,4 +24,4 @@ MidiIntake::MidiIntake(const MidiMappingTable& mapping, host::ProcessBlock& bloc
         }
 }
 
-} // namespace kiv::lissor
+} // namespace kiv::host

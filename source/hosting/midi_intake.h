@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kiv::lissor
+namespace kiv::host
 {
 
 // Made once, beside the block it fills: the mapping becomes a table from (channel, source) to the mapped
@@ -151,4 +151,4 @@ private:
     std::vector<Target> targets;                                 // one per distinct mapped parameter
 };
 
-} // namespace kiv::lissor
+} // namespace kiv::host

@@ -4,7 +4,7 @@
 #include "pluginterfaces/base/funknown.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 
-namespace kiv::lissor
+namespace kiv::host
 {
 
 using namespace Steinberg;
@@ -25,4 +25,4 @@ MidiMappingTable::MidiMappingTable(IEditController* controller)
         }
 }
 
-} // namespace kiv::lissor
+} // namespace kiv::host

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace kiv::lissor
+namespace kiv::host
 {
 
 // Asked once when the plug-in loads, as hosts do, so that delivering a message later only looks it up.
@@ -28,4 +28,4 @@ private:
     std::array<std::array<std::optional<Steinberg::Vst::ParamID>, kSources>, 16> ids{};
 };
 
-} // namespace kiv::lissor
+} // namespace kiv::host

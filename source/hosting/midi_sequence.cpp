@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace kiv::lissor
+namespace kiv::host
 {
 
 const char* kindName(MidiKind kind)
@@ -53,4 +53,4 @@ void MidiSequence::sort()
                      [](const MidiMessage& a, const MidiMessage& b) { return a.seconds < b.seconds; });
 }
 
-} // namespace kiv::lissor
+} // namespace kiv::host

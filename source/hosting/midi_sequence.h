@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace kiv::lissor
+namespace kiv::host
 {
 
 enum class MidiKind
@@ -57,4 +57,4 @@ struct MidiSequence
     void sort();
 };
 
-} // namespace kiv::lissor
+} // namespace kiv::host

@@ -87,8 +87,8 @@ Lv2Plugin::Lv2Plugin(double sampleRate, const LV2_Feature* const* features)
         throw std::runtime_error(plugin->error());
     }
     block = std::make_unique<kiv::host::ProcessBlock>(capacity);
-    intake = std::make_unique<kiv::lissor::MidiIntake>(kiv::lissor::MidiMappingTable(plugin->controller()),
-                                                       *block);
+    intake =
+        std::make_unique<kiv::host::MidiIntake>(kiv::host::MidiMappingTable(plugin->controller()), *block);
     block->setSampleRate(sampleRate);
     block->setPlaying(true);
     for (size_t i = 0; i < kControlPortCount; ++i)
@@ -187,14 +187,14 @@ void Lv2Plugin::writeOutputs(uint32_t start, int32 n) noexcept
         if (room < kEventSize)
         {
             uint8_t bytes[3];
-            if (kiv::lissor::midiBytesOf(e, bytes) > 0)
+            if (kiv::host::midiBytesOf(e, bytes) > 0)
                 ++refused;
             continue;
         }
         auto* event = reinterpret_cast<LV2_Atom_Event*>(at + written);
         auto* body = reinterpret_cast<uint8_t*>(event + 1);
         std::memset(body, 0, sizeof(uint64_t)); // a message of at most 3 bytes with its zero padding
-        const size_t size = kiv::lissor::midiBytesOf(e, body);
+        const size_t size = kiv::host::midiBytesOf(e, body);
         if (size == 0)
             continue;
         event->time.frames = static_cast<int64_t>(start) + std::clamp<int32>(e.sampleOffset, 0, n - 1);

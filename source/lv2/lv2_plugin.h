@@ -78,7 +78,7 @@ private:
     Steinberg::int32 capacity = kDefaultBlock;
     std::unique_ptr<kiv::host::PluginInstance> plugin;
     std::unique_ptr<kiv::host::ProcessBlock> block;
-    std::unique_ptr<kiv::lissor::MidiIntake> intake; // fills the block
+    std::unique_ptr<kiv::host::MidiIntake> intake; // fills the block
 
     const LV2_Atom_Sequence* midiIn = nullptr;
     LV2_Atom_Sequence* midiOut = nullptr;

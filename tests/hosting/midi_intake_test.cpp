@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-namespace kiv::lissor
+namespace kiv::host
 {
 namespace
 {
@@ -167,4 +167,4 @@ TEST(MidiBytesOf, AnOutputEventsBytesAreTheOnesItsMessageEncodesTo)
 }
 
 } // namespace
-} // namespace kiv::lissor
+} // namespace kiv::host

@@ -18,6 +18,7 @@
 namespace
 {
 
+using namespace kiv::host;
 using namespace kiv::lissor;
 using kiv::lv2test::InstanceOptions;
 using kiv::lv2test::Lv2Instance;

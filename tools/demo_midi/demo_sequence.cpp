@@ -11,14 +11,14 @@ namespace
 
 constexpr double kPi = 3.14159265358979323846;
 
-void cc(MidiSequence& s, double t, int channel, int number, int value)
+void cc(host::MidiSequence& s, double t, int channel, int number, int value)
 {
-    s.messages.push_back({t, -1, MidiKind::ControlChange, channel, number, value});
+    s.messages.push_back({t, -1, host::MidiKind::ControlChange, channel, number, value});
 }
 
 // A fader moved from one value to another over a time, sending a message whenever the value changes
 // at most every `interval` seconds, along an eased curve as a hand moves.
-void faderMove(MidiSequence& s, double start, double duration, int from, int to, double interval)
+void faderMove(host::MidiSequence& s, double start, double duration, int from, int to, double interval)
 {
     int last = -1;
     for (double t = 0; t <= duration + 1e-9; t += interval)
@@ -33,9 +33,9 @@ void faderMove(MidiSequence& s, double start, double duration, int from, int to,
 
 } // namespace
 
-MidiSequence demoSequence()
+host::MidiSequence demoSequence()
 {
-    MidiSequence s;
+    host::MidiSequence s;
     s.tempi.push_back({0.0, 0.0, 120.0});
     s.durationSeconds = 40.0;
 
@@ -61,10 +61,10 @@ MidiSequence demoSequence()
 
     // Channel 1: a little pitch bend.
     for (double t = 12.0; t <= 13.0 + 1e-9; t += 0.05)
-        s.messages.push_back({t, -1, MidiKind::PitchBend, 0,
+        s.messages.push_back({t, -1, host::MidiKind::PitchBend, 0,
                               static_cast<int>(std::lround(8192 + 2000 * std::sin(2 * kPi * (t - 12.0)))),
                               0});
-    s.messages.push_back({13.05, -1, MidiKind::PitchBend, 0, 8192, 0});
+    s.messages.push_back({13.05, -1, host::MidiKind::PitchBend, 0, 8192, 0});
 
     // Channel 1: an arpeggio on every beat.
     const int pitches[] = {60, 64, 67, 72, 67, 64};
@@ -72,8 +72,8 @@ MidiSequence demoSequence()
     for (double t = 0.0; t < 38.0; t += 0.5, ++k)
     {
         const int pitch = pitches[k % 6];
-        s.messages.push_back({t, -1, MidiKind::NoteOn, 0, pitch, 90});
-        s.messages.push_back({t + 0.4, -1, MidiKind::NoteOff, 0, pitch, 0});
+        s.messages.push_back({t, -1, host::MidiKind::NoteOn, 0, pitch, 90});
+        s.messages.push_back({t + 0.4, -1, host::MidiKind::NoteOff, 0, pitch, 0});
     }
     s.sort();
     return s;

@@ -25,7 +25,7 @@ bool sameSpacing(double interval, double previous)
 }
 
 // One past the last message of the run that starts at `begin`, and its direction (0: no run).
-std::pair<size_t, int> runFrom(const std::vector<const MidiMessage*>& stream, size_t begin)
+std::pair<size_t, int> runFrom(const std::vector<const host::MidiMessage*>& stream, size_t begin)
 {
     if (begin + 1 >= stream.size())
         return {begin + 1, 0};
@@ -42,12 +42,12 @@ std::pair<size_t, int> runFrom(const std::vector<const MidiMessage*>& stream, si
 
 } // namespace
 
-std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minSteps)
+std::vector<Ramp> detectRamps(const std::vector<host::MidiMessage>& messages, int minSteps)
 {
     // Each (channel, controller) stream on its own, in time order.
-    std::map<std::pair<int, int>, std::vector<const MidiMessage*>> streams;
-    for (const MidiMessage& m : messages)
-        if (m.kind == MidiKind::ControlChange)
+    std::map<std::pair<int, int>, std::vector<const host::MidiMessage*>> streams;
+    for (const host::MidiMessage& m : messages)
+        if (m.kind == host::MidiKind::ControlChange)
             streams[{m.channel, m.data1}].push_back(&m);
 
     std::vector<Ramp> ramps;
@@ -73,14 +73,15 @@ std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minS
     return ramps;
 }
 
-std::vector<MidiMessage> generatedMessages(const MidiSequence& input, const MidiSequence& output)
+std::vector<host::MidiMessage> generatedMessages(const host::MidiSequence& input,
+                                                 const host::MidiSequence& output)
 {
     // Input messages by what they say, each with its times, to be matched at most once.
     std::map<std::tuple<int, int, int, int>, std::vector<std::pair<double, bool>>> sent;
-    for (const MidiMessage& m : input.messages)
+    for (const host::MidiMessage& m : input.messages)
         sent[{static_cast<int>(m.kind), m.channel, m.data1, m.data2}].emplace_back(m.seconds, false);
-    std::vector<MidiMessage> generated;
-    for (const MidiMessage& m : output.messages)
+    std::vector<host::MidiMessage> generated;
+    for (const host::MidiMessage& m : output.messages)
     {
         auto it = sent.find({static_cast<int>(m.kind), m.channel, m.data1, m.data2});
         bool copied = false;
@@ -97,25 +98,25 @@ std::vector<MidiMessage> generatedMessages(const MidiSequence& input, const Midi
     return generated;
 }
 
-Summary summarize(const MidiSequence& input, const MidiSequence& output, int minRampSteps)
+Summary summarize(const host::MidiSequence& input, const host::MidiSequence& output, int minRampSteps)
 {
     Summary s;
     std::map<std::pair<int, int>, KindCount> counts;
-    auto count = [&](const MidiMessage& m) -> KindCount&
+    auto count = [&](const host::MidiMessage& m) -> KindCount&
     {
         auto [it, fresh] =
             counts.try_emplace({m.channel, static_cast<int>(m.kind)}, KindCount{m.kind, m.channel});
         return it->second;
     };
-    for (const MidiMessage& m : input.messages)
+    for (const host::MidiMessage& m : input.messages)
         ++count(m).input;
-    for (const MidiMessage& m : output.messages)
+    for (const host::MidiMessage& m : output.messages)
         ++count(m).output;
     for (const auto& [key, c] : counts)
         s.counts.push_back(c);
     s.inputTotal = static_cast<int>(input.messages.size());
     s.outputTotal = static_cast<int>(output.messages.size());
-    const std::vector<MidiMessage> generated = generatedMessages(input, output);
+    const std::vector<host::MidiMessage> generated = generatedMessages(input, output);
     s.generatedTotal = static_cast<int>(generated.size());
     s.ramps = detectRamps(generated, minRampSteps);
     return s;

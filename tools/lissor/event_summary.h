@@ -11,7 +11,7 @@ namespace kiv::lissor
 
 struct KindCount
 {
-    MidiKind kind;
+    host::MidiKind kind;
     int channel;
     int input = 0;
     int output = 0;
@@ -40,13 +40,14 @@ struct Summary
 };
 
 // Runs of at least `minSteps` messages count as ramps.
-std::vector<Ramp> detectRamps(const std::vector<MidiMessage>& messages, int minSteps = 3);
+std::vector<Ramp> detectRamps(const std::vector<host::MidiMessage>& messages, int minSteps = 3);
 
 // The output messages that are not an input message passed on (same kind, channel, data, about the same
 // time).
-std::vector<MidiMessage> generatedMessages(const MidiSequence& input, const MidiSequence& output);
+std::vector<host::MidiMessage> generatedMessages(const host::MidiSequence& input,
+                                                 const host::MidiSequence& output);
 
-Summary summarize(const MidiSequence& input, const MidiSequence& output, int minRampSteps = 3);
+Summary summarize(const host::MidiSequence& input, const host::MidiSequence& output, int minRampSteps = 3);
 
 // A few readable lines; at most `maxRamps` ramps are listed one by one.
 std::string formatSummary(const Summary& summary, size_t maxRamps = 40);

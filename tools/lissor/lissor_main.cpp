@@ -110,7 +110,7 @@ struct RenderArgs
 // The preset first, then the --set values in order, then the named options: a later value wins.
 int render(const RenderArgs& a)
 {
-    const MidiSequence input = readSmf(a.input, a.maxLength);
+    const kiv::host::MidiSequence input = readSmf(a.input, a.maxLength);
     const std::optional<kiv::host::Preset> preset = presetFrom(a.preset);
     RenderOptions options;
     options.sampleRate = a.sampleRate;

@@ -14,25 +14,26 @@ namespace kiv::lissor
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-RenderResult renderOffline(host::PluginInstance& plugin, const MidiSequence& input,
+RenderResult renderOffline(host::PluginInstance& plugin, const host::MidiSequence& input,
                            const RenderOptions& options)
 {
     RenderResult result;
     const double rate = options.sampleRate;
     const int32 blockSize = std::max<int32>(1, options.blockSize);
     result.input = input;
-    for (MidiMessage& m : result.input.messages)
+    for (host::MidiMessage& m : result.input.messages)
         m.sample = std::max<int64_t>(0, std::llround(m.seconds * rate));
     std::stable_sort(result.input.messages.begin(), result.input.messages.end(),
-                     [](const MidiMessage& a, const MidiMessage& b) { return a.sample < b.sample; });
+                     [](const host::MidiMessage& a, const host::MidiMessage& b)
+                     { return a.sample < b.sample; });
     result.output.tempi = input.tempi;
     result.samples = std::llround((input.durationSeconds + std::max(0.0, options.tailSeconds)) * rate);
-    for (const MidiMessage& m : result.input.messages)
+    for (const host::MidiMessage& m : result.input.messages)
         result.samples = std::max(result.samples, m.sample + 1);
     result.output.durationSeconds = static_cast<double>(result.samples) / rate;
 
     host::ProcessBlock block(blockSize);
-    MidiIntake intake(MidiMappingTable(plugin.controller()), block);
+    host::MidiIntake intake(host::MidiMappingTable(plugin.controller()), block);
     block.setSampleRate(rate);
     block.setPlaying(true);
     size_t next = 0;
@@ -51,13 +52,13 @@ RenderResult renderOffline(host::PluginInstance& plugin, const MidiSequence& inp
             }
         for (; next < result.input.messages.size() && result.input.messages[next].sample < start + n; ++next)
         {
-            const MidiMessage& m = result.input.messages[next];
+            const host::MidiMessage& m = result.input.messages[next];
             if (!intake.deliver(m, static_cast<int32>(m.sample - start)))
                 ++result.unplayable;
         }
         plugin.process(block);
         for (const Event& e : block.outputEvents().all())
-            if (auto m = receivedMessage(e, start + std::clamp<int32>(e.sampleOffset, 0, n - 1), rate))
+            if (auto m = host::receivedMessage(e, start + std::clamp<int32>(e.sampleOffset, 0, n - 1), rate))
                 result.output.messages.push_back(*m);
         if (options.progress)
             options.progress(static_cast<double>(start + n) / rate, result.output.durationSeconds);

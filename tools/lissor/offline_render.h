@@ -27,8 +27,8 @@ struct RenderOptions
 
 struct RenderResult
 {
-    MidiSequence input;  // the input as played, with sample positions
-    MidiSequence output; // what the plug-in sent, with sample positions
+    host::MidiSequence input;  // the input as played, with sample positions
+    host::MidiSequence output; // what the plug-in sent, with sample positions
     int64_t samples = 0;
     int unplayable = 0; // input messages a host cannot hand over (no mapping, program changes)
 };
@@ -36,7 +36,7 @@ struct RenderResult
 // The instance must be set up for options.sampleRate and options.blockSize. Controller messages reach the
 // processor as changes of the parameters the controller's IMidiMapping names; notes and poly pressure as
 // events. Each block carries the tempo of the sequence's tempo map at its start.
-RenderResult renderOffline(host::PluginInstance& plugin, const MidiSequence& input,
+RenderResult renderOffline(host::PluginInstance& plugin, const host::MidiSequence& input,
                            const RenderOptions& options);
 
 } // namespace kiv::lissor

@@ -35,15 +35,15 @@ std::string secondsText(double seconds)
 class TickClock
 {
 public:
-    explicit TickClock(const std::vector<TempoChange>& tempi)
-        : tempi_(tempi.empty() ? std::vector<TempoChange>{{0.0, 0.0, 120.0}} : tempi)
+    explicit TickClock(const std::vector<host::TempoChange>& tempi)
+        : tempi_(tempi.empty() ? std::vector<host::TempoChange>{{0.0, 0.0, 120.0}} : tempi)
     {
     }
 
     double beat(double seconds) const
     {
-        const TempoChange* t = &tempi_.front();
-        for (const TempoChange& c : tempi_)
+        const host::TempoChange* t = &tempi_.front();
+        for (const host::TempoChange& c : tempi_)
             if (c.seconds <= seconds)
                 t = &c;
         return t->beat + (seconds - t->seconds) * (t->bpm / 60.0);
@@ -53,10 +53,10 @@ public:
         return static_cast<uint64_t>(std::max<long long>(0, std::llround(beat * kTicksPerQuarter)));
     }
     uint64_t tick(double seconds) const { return tickOfBeat(beat(seconds)); }
-    const std::vector<TempoChange>& tempi() const { return tempi_; }
+    const std::vector<host::TempoChange>& tempi() const { return tempi_; }
 
 private:
-    std::vector<TempoChange> tempi_;
+    std::vector<host::TempoChange> tempi_;
 };
 
 smf::Event channelEvent(uint64_t tick, uint8_t status, int data1, int data2)
@@ -84,11 +84,11 @@ smf::Event tempoEvent(uint64_t tick, double bpm)
 
 } // namespace
 
-MidiSequence readSmf(const std::string& path, double maxSeconds)
+host::MidiSequence readSmf(const std::string& path, double maxSeconds)
 {
     const smf::File file = smf::readSmfFile(path, path);
     const smf::TempoMap map(file);
-    MidiSequence out;
+    host::MidiSequence out;
     for (const smf::TempoMap::Point& p : map.points())
     {
         const double beat = out.tempi.empty()
@@ -109,7 +109,7 @@ MidiSequence readSmf(const std::string& path, double maxSeconds)
         if (e.kind != smf::EventKind::Channel)
             continue;
         const uint8_t bytes[3] = {e.status, e.data[0], e.data[1]};
-        if (auto m = parseMidiBytes(bytes, 1 + smf::Event::dataBytes(e.status)))
+        if (auto m = host::parseMidiBytes(bytes, 1 + smf::Event::dataBytes(e.status)))
         {
             m->seconds = seconds;
             m->sample = -1;
@@ -119,11 +119,11 @@ MidiSequence readSmf(const std::string& path, double maxSeconds)
     return out;
 }
 
-void writeSmf(const std::string& path, const MidiSequence& sequence)
+void writeSmf(const std::string& path, const host::MidiSequence& sequence)
 {
     const TickClock clock(sequence.tempi);
     double end = sequence.durationSeconds;
-    for (const MidiMessage& m : sequence.messages)
+    for (const host::MidiMessage& m : sequence.messages)
         end = std::max(end, m.seconds);
 
     // A note off goes with the earliest open note on of its channel and pitch; it is written when the
@@ -132,11 +132,11 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
     std::vector<double> noteEnds(sequence.messages.size(), end);
     for (size_t i = 0; i < sequence.messages.size(); ++i)
     {
-        const MidiMessage& m = sequence.messages[i];
+        const host::MidiMessage& m = sequence.messages[i];
         const auto key = std::make_pair(m.channel, m.data1);
-        if (m.kind == MidiKind::NoteOn)
+        if (m.kind == host::MidiKind::NoteOn)
             open.emplace(key, i);
-        else if (m.kind == MidiKind::NoteOff)
+        else if (m.kind == host::MidiKind::NoteOff)
             if (auto it = open.find(key); it != open.end())
             {
                 noteEnds[it->second] = m.seconds;
@@ -173,7 +173,7 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
     // Before the first message (at `first`) the changes before it, after it the others.
     const auto addTempi = [&](uint64_t first, bool before)
     {
-        for (const TempoChange& t : clock.tempi())
+        for (const host::TempoChange& t : clock.tempi())
         {
             const uint64_t tick = TickClock::tickOfBeat(t.beat);
             if (before && tick < first)
@@ -185,8 +185,8 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
     };
     for (size_t i = 0; i < sequence.messages.size(); ++i)
     {
-        const MidiMessage& m = sequence.messages[i];
-        if (m.kind == MidiKind::NoteOff)
+        const host::MidiMessage& m = sequence.messages[i];
+        if (m.kind == host::MidiKind::NoteOff)
             continue; // written with its note on
         const uint64_t tick = clock.tick(m.seconds);
         if (!tempiPending)
@@ -195,7 +195,7 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
         const int channel = std::clamp(m.channel, 0, 15);
         switch (m.kind)
         {
-        case MidiKind::NoteOn:
+        case host::MidiKind::NoteOn:
         {
             put(channelEvent(tick, 0x90 | channel, m.data1, std::clamp(m.data2, 1, 127)));
             // The end as the note's start plus its length, to the last bit as the files this writer replaces.
@@ -203,24 +203,24 @@ void writeSmf(const std::string& path, const MidiSequence& sequence)
             pending.emplace(end, channelEvent(end, 0x90 | channel, m.data1, 0));
             break;
         }
-        case MidiKind::NoteOff:
+        case host::MidiKind::NoteOff:
             break;
-        case MidiKind::ControlChange:
+        case host::MidiKind::ControlChange:
             put(channelEvent(tick, 0xB0 | channel, m.data1, m.data2));
             break;
-        case MidiKind::PitchBend:
+        case host::MidiKind::PitchBend:
         {
             const int bend = std::clamp(m.data1, 0, 16383);
             put(channelEvent(tick, 0xE0 | channel, bend & 0x7F, bend >> 7));
             break;
         }
-        case MidiKind::ChannelPressure:
+        case host::MidiKind::ChannelPressure:
             put(channelEvent(tick, 0xD0 | channel, m.data2, 0));
             break;
-        case MidiKind::PolyPressure:
+        case host::MidiKind::PolyPressure:
             put(channelEvent(tick, 0xA0 | channel, m.data1, m.data2));
             break;
-        case MidiKind::ProgramChange:
+        case host::MidiKind::ProgramChange:
             put(channelEvent(tick, 0xC0 | channel, m.data1, 0));
             break;
         }

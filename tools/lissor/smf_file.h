@@ -17,12 +17,13 @@ constexpr double kDefaultMaxSeconds = 24 * 3600.0;
 // Channel messages of every track are merged in time order, at the times of the file's tempo map (120 BPM
 // without a tempo event, as the MIDI file standard says); SysEx and meta events other than tempo are not
 // kept. The duration reaches the last end of track.
-MidiSequence readSmf(const std::string& path, double maxSeconds = std::numeric_limits<double>::infinity());
+host::MidiSequence readSmf(const std::string& path,
+                           double maxSeconds = std::numeric_limits<double>::infinity());
 
 // Writes one track of 600 ticks a quarter with the sequence's tempo changes (120 BPM when it has none). A
 // note on is paired with the next note off of its channel and pitch; one without a note off lasts to the
 // end of the sequence; a note off is written as a note on of velocity 0. Throws std::runtime_error when
 // the file cannot be written.
-void writeSmf(const std::string& path, const MidiSequence& sequence);
+void writeSmf(const std::string& path, const host::MidiSequence& sequence);
 
 } // namespace kiv::lissor

@@ -22,7 +22,7 @@ struct Colour
 
 struct Series
 {
-    const MidiSequence* sequence;
+    const host::MidiSequence* sequence;
     int channel;
     bool isInput;
     Colour colour;
@@ -103,8 +103,8 @@ void drawAxes(cairo_t* cr, const Frame& f)
 void drawSeries(cairo_t* cr, const Frame& f, const Series& s, int controller)
 {
     std::vector<std::pair<double, int>> points;
-    for (const MidiMessage& m : s.sequence->messages)
-        if (m.kind == MidiKind::ControlChange && m.channel == s.channel && m.data1 == controller)
+    for (const host::MidiMessage& m : s.sequence->messages)
+        if (m.kind == host::MidiKind::ControlChange && m.channel == s.channel && m.data1 == controller)
             points.emplace_back(m.seconds, m.data2);
     if (points.empty())
         return;
@@ -165,8 +165,8 @@ void drawLegend(cairo_t* cr, const Frame& f, const std::vector<Series>& series)
 
 } // namespace
 
-void writeValuePlot(const std::string& path, const MidiSequence& input, const MidiSequence& output,
-                    const PlotOptions& options)
+void writeValuePlot(const std::string& path, const host::MidiSequence& input,
+                    const host::MidiSequence& output, const PlotOptions& options)
 {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, options.width, options.height),
@@ -177,8 +177,8 @@ void writeValuePlot(const std::string& path, const MidiSequence& input, const Mi
     cairo_t* cr = context.get();
 
     double duration = std::max({input.durationSeconds, output.durationSeconds, 1.0});
-    for (const MidiSequence* s : {&input, &output})
-        for (const MidiMessage& m : s->messages)
+    for (const host::MidiSequence* s : {&input, &output})
+        for (const host::MidiMessage& m : s->messages)
             duration = std::max(duration, m.seconds);
     const Frame frame{80.0, 56.0, options.width - 230.0, options.height - 64.0, duration};
 

@@ -17,7 +17,7 @@ struct PlotOptions
 };
 
 // Throws std::runtime_error when the picture cannot be made or written.
-void writeValuePlot(const std::string& path, const MidiSequence& input, const MidiSequence& output,
-                    const PlotOptions& options);
+void writeValuePlot(const std::string& path, const host::MidiSequence& input,
+                    const host::MidiSequence& output, const PlotOptions& options);
 
 } // namespace kiv::lissor

@@ -24,7 +24,7 @@ host::ChangeCapacity changeCapacity(host::PluginInstance& plugin)
 
 LiveEngine::LiveEngine(host::PluginInstance& plugin, EditQueue& edits, double sampleRate)
     : plugin(plugin), edits(edits), block(kMaxBlock, Steinberg::Vst::kSample32, 2, 2, changeCapacity(plugin)),
-      intake(lissor::MidiMappingTable(plugin.controller()), block), rate(sampleRate)
+      intake(host::MidiMappingTable(plugin.controller()), block), rate(sampleRate)
 {
     block.setSampleRate(sampleRate);
     block.setPlaying(true);
@@ -134,7 +134,7 @@ void LiveEngine::process(const MidiInput& input, MidiOutput& output, uint32_t fr
         {
             const int32 offset = std::clamp<int32>(e.sampleOffset, 0, n - 1);
             uint8_t bytes[3];
-            const size_t size = lissor::midiBytesOf(e, bytes);
+            const size_t size = host::midiBytesOf(e, bytes);
             if (size == 0)
                 continue;
             passHeldUpTo(start + static_cast<uint32_t>(offset));

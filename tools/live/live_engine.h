@@ -81,8 +81,8 @@ private:
     host::PluginInstance& plugin;
     EditQueue& edits;
     host::ProcessBlock block;
-    lissor::MidiIntake intake; // fills the block
-    std::atomic<double> rate;  // read by JACK's notification thread too
+    host::MidiIntake intake;  // fills the block
+    std::atomic<double> rate; // read by JACK's notification thread too
     int64_t position = 0;
     std::atomic<bool> busy{false}; // held by whichever thread uses the plug-in's processing now
     bool processing = true;        // false after a failed restart; guarded by busy

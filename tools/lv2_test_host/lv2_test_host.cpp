@@ -212,11 +212,11 @@ const qeb::cc_lissor::lv2::Counters& Lv2Instance::counters() const
     return *countersInterface->counters(lilv_instance_get_handle(instance));
 }
 
-std::vector<kiv::lissor::MidiMessage> renderThroughLv2(Lv2Instance& instance,
-                                                       const kiv::lissor::MidiSequence& input,
-                                                       int64_t samples, int32_t blockSize, double sampleRate)
+std::vector<kiv::host::MidiMessage> renderThroughLv2(Lv2Instance& instance,
+                                                     const kiv::host::MidiSequence& input, int64_t samples,
+                                                     int32_t blockSize, double sampleRate)
 {
-    std::vector<kiv::lissor::MidiMessage> output;
+    std::vector<kiv::host::MidiMessage> output;
     size_t next = 0;
     double lastTempo = -1;
     std::vector<InputEvent> events;
@@ -226,9 +226,9 @@ std::vector<kiv::lissor::MidiMessage> renderThroughLv2(Lv2Instance& instance,
         events.clear();
         for (; next < input.messages.size() && input.messages[next].sample < start + n; ++next)
         {
-            const kiv::lissor::MidiMessage& m = input.messages[next];
+            const kiv::host::MidiMessage& m = input.messages[next];
             uint8_t bytes[3];
-            const size_t size = kiv::lissor::encodeMidiBytes(m, bytes);
+            const size_t size = kiv::host::encodeMidiBytes(m, bytes);
             events.push_back({m.sample - start, std::vector<uint8_t>(bytes, bytes + size)});
         }
         std::optional<Position> position;
@@ -239,7 +239,7 @@ std::vector<kiv::lissor::MidiMessage> renderThroughLv2(Lv2Instance& instance,
             lastTempo = tempo;
         }
         for (const OutputEvent& e : instance.run(n, events, position))
-            if (auto m = kiv::lissor::parseMidiBytes(e.bytes.data(), e.bytes.size()))
+            if (auto m = kiv::host::parseMidiBytes(e.bytes.data(), e.bytes.size()))
             {
                 m->sample = start + e.frame;
                 output.push_back(*m);

@@ -125,8 +125,8 @@ private:
 
 // Renders messages with sample positions (as renderOffline's input) through the LV2 plug-in block by
 // block, with a time:Position at the first block and wherever the tempo map changes; answers the output.
-std::vector<kiv::lissor::MidiMessage> renderThroughLv2(Lv2Instance& instance,
-                                                       const kiv::lissor::MidiSequence& input,
-                                                       int64_t samples, int32_t blockSize, double sampleRate);
+std::vector<kiv::host::MidiMessage> renderThroughLv2(Lv2Instance& instance,
+                                                     const kiv::host::MidiSequence& input, int64_t samples,
+                                                     int32_t blockSize, double sampleRate);
 
 } // namespace kiv::lv2test

@@ -24,6 +24,7 @@ std::ostream& operator<<(std::ostream& os, const Ramp& r)
 namespace
 {
 
+using namespace kiv::host;
 using namespace kiv::lissor;
 
 MidiMessage cc(double t, int channel, int number, int value)

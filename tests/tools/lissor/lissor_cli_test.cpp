@@ -227,9 +227,9 @@ TEST_F(LissorCliTest, ARenderOverTheSizeLimitLeavesTheOutputItWasToReplaceWhole)
 {
     const std::string file = path("limited") + "/out.mid";
     std::filesystem::create_directories(path("limited"));
-    kiv::lissor::MidiSequence small;
+    kiv::host::MidiSequence small;
     small.durationSeconds = 1.0;
-    small.messages = {{0.5, -1, kiv::lissor::MidiKind::NoteOn, 0, 60, 100}};
+    small.messages = {{0.5, -1, kiv::host::MidiKind::NoteOn, 0, 60, 100}};
     kiv::lissor::writeSmf(file, small);
     const std::string before = bytes(file);
 

@@ -17,6 +17,7 @@
 namespace
 {
 
+using namespace kiv::host;
 using namespace kiv::lissor;
 
 RenderResult renderDemo(int32_t blockSize,

@@ -17,6 +17,7 @@
 namespace
 {
 
+using namespace kiv::host;
 using namespace kiv::lissor;
 namespace fs = std::filesystem;
 

@@ -32,6 +32,7 @@ namespace
 {
 
 using namespace std::chrono_literals;
+using namespace kiv::host;
 using namespace kiv::lissor;
 using namespace kiv::live_test;
 

@@ -10,8 +10,8 @@
 namespace kiv::live_test
 {
 
-using kiv::lissor::MidiKind;
-using kiv::lissor::MidiMessage;
+using kiv::host::MidiKind;
+using kiv::host::MidiMessage;
 
 MidiMessage at(int64_t frame, MidiKind kind, int channel, int data1, int data2)
 {
@@ -31,7 +31,7 @@ std::vector<TimedMidi> asPortEvents(const std::vector<MidiMessage>& messages)
     {
         TimedMidi t;
         t.frame = m.sample;
-        t.size = static_cast<uint8_t>(kiv::lissor::encodeMidiBytes(m, t.bytes.data()));
+        t.size = static_cast<uint8_t>(kiv::host::encodeMidiBytes(m, t.bytes.data()));
         events.push_back(t);
     }
     return events;
@@ -41,7 +41,7 @@ std::vector<MidiMessage> asMessages(const std::vector<TimedMidi>& events)
 {
     std::vector<MidiMessage> messages;
     for (const TimedMidi& t : events)
-        if (auto m = kiv::lissor::parseMidiBytes(t.bytes.data(), t.size))
+        if (auto m = kiv::host::parseMidiBytes(t.bytes.data(), t.size))
         {
             m->sample = t.frame;
             messages.push_back(*m);
@@ -60,7 +60,7 @@ kiv::lissor::RenderResult renderedAtServerClock(const std::string& modulePath,
                                                 const std::vector<MidiMessage>& messages, double rate,
                                                 int32_t period, double tailSeconds)
 {
-    kiv::lissor::MidiSequence input;
+    kiv::host::MidiSequence input;
     for (MidiMessage m : messages)
     {
         m.seconds = static_cast<double>(m.sample) / rate;

@@ -16,17 +16,17 @@
 namespace kiv::live_test
 {
 
-kiv::lissor::MidiMessage at(int64_t frame, kiv::lissor::MidiKind kind, int channel, int data1, int data2 = 0);
+kiv::host::MidiMessage at(int64_t frame, kiv::host::MidiKind kind, int channel, int data1, int data2 = 0);
 
-std::vector<TimedMidi> asPortEvents(const std::vector<kiv::lissor::MidiMessage>& messages);
+std::vector<TimedMidi> asPortEvents(const std::vector<kiv::host::MidiMessage>& messages);
 // The recorded events as messages at their frames.
-std::vector<kiv::lissor::MidiMessage> asMessages(const std::vector<TimedMidi>& events);
-std::vector<kiv::lissor::MidiMessage> withoutSeconds(std::vector<kiv::lissor::MidiMessage> messages);
+std::vector<kiv::host::MidiMessage> asMessages(const std::vector<TimedMidi>& events);
+std::vector<kiv::host::MidiMessage> withoutSeconds(std::vector<kiv::host::MidiMessage> messages);
 
 // What the VST 3 module at `modulePath` renders for the same messages as a file, at the server's rate and
 // period, at 120 BPM, `tailSeconds` past the last.
 kiv::lissor::RenderResult renderedAtServerClock(const std::string& modulePath,
-                                                const std::vector<kiv::lissor::MidiMessage>& messages,
+                                                const std::vector<kiv::host::MidiMessage>& messages,
                                                 double rate, int32_t period, double tailSeconds);
 
 // Polls every 5 ms until done() holds or the time passed; answers done().

@@ -6,7 +6,7 @@
 namespace kiv::host
 {
 
-MidiIntake::MidiIntake(const MidiMappingTable& mapping, host::ProcessBlock& block)
+MidiIntake::MidiIntake(const MidiMappingTable& mapping, ProcessBlock& block)
     : changes(block.inputParameterChanges()), events(block.inputEvents())
 {
     slots.fill(kUnmapped);

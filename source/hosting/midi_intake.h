@@ -25,7 +25,7 @@ namespace kiv::host
 class MidiIntake
 {
 public:
-    MidiIntake(const MidiMappingTable& mapping, host::ProcessBlock& block);
+    MidiIntake(const MidiMappingTable& mapping, ProcessBlock& block);
     MidiIntake(const MidiIntake&) = delete;
     MidiIntake& operator=(const MidiIntake&) = delete;
 
@@ -44,13 +44,13 @@ public:
         case MidiKind::PitchBend:
             return point(m.channel, ControllerNumbers::kPitchBend, offset, m.data1 / 16383.0);
         case MidiKind::NoteOn:
-            return note(host::setNoteOn, offset, static_cast<Steinberg::int16>(m.channel),
+            return note(setNoteOn, offset, static_cast<Steinberg::int16>(m.channel),
                         static_cast<Steinberg::int16>(m.data1), static_cast<float>(m.data2) / 127.f);
         case MidiKind::NoteOff:
-            return note(host::setNoteOff, offset, static_cast<Steinberg::int16>(m.channel),
+            return note(setNoteOff, offset, static_cast<Steinberg::int16>(m.channel),
                         static_cast<Steinberg::int16>(m.data1), static_cast<float>(m.data2) / 127.f);
         case MidiKind::PolyPressure:
-            return note(host::setPolyPressure, offset, static_cast<Steinberg::int16>(m.channel),
+            return note(setPolyPressure, offset, static_cast<Steinberg::int16>(m.channel),
                         static_cast<Steinberg::int16>(m.data1), static_cast<float>(m.data2) / 127.f);
         case MidiKind::ProgramChange:
             return false; // VST 3 has no program-change event for a host to send
@@ -75,17 +75,17 @@ public:
             if (size < 3)
                 return false;
             if ((bytes[2] & 0x7F) != 0)
-                return note(host::setNoteOn, offset, static_cast<Steinberg::int16>(channel),
+                return note(setNoteOn, offset, static_cast<Steinberg::int16>(channel),
                             static_cast<Steinberg::int16>(bytes[1] & 0x7F),
                             static_cast<float>(bytes[2] & 0x7F) / 127.f);
-            return note(host::setNoteOff, offset, static_cast<Steinberg::int16>(channel),
+            return note(setNoteOff, offset, static_cast<Steinberg::int16>(channel),
                         static_cast<Steinberg::int16>(bytes[1] & 0x7F), 0.f);
         case 0x8:
-            return size >= 3 && note(host::setNoteOff, offset, static_cast<Steinberg::int16>(channel),
+            return size >= 3 && note(setNoteOff, offset, static_cast<Steinberg::int16>(channel),
                                      static_cast<Steinberg::int16>(bytes[1] & 0x7F),
                                      static_cast<float>(bytes[2] & 0x7F) / 127.f);
         case 0xA:
-            return size >= 3 && note(host::setPolyPressure, offset, static_cast<Steinberg::int16>(channel),
+            return size >= 3 && note(setPolyPressure, offset, static_cast<Steinberg::int16>(channel),
                                      static_cast<Steinberg::int16>(bytes[1] & 0x7F),
                                      static_cast<float>(bytes[2] & 0x7F) / 127.f);
         case 0xD:
@@ -106,7 +106,7 @@ private:
     {
         Steinberg::Vst::ParamID id = 0;
         uint64_t generation = 0;
-        host::ParamValueQueue* queue = nullptr;
+        ParamValueQueue* queue = nullptr;
     };
 
     bool point(int channel, int source, Steinberg::int32 offset, double value) noexcept
@@ -145,8 +145,8 @@ private:
         return true;
     }
 
-    host::ParameterChanges& changes;                             // the block's input changes
-    host::EventList& events;                                     // and its input events
+    ParameterChanges& changes;                                   // the block's input changes
+    EventList& events;                                           // and its input events
     std::array<uint16_t, 16 * MidiMappingTable::kSources> slots; // index into targets, or kUnmapped
     std::vector<Target> targets;                                 // one per distinct mapped parameter
 };

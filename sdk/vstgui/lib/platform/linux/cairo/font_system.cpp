@@ -381,9 +381,11 @@ void FontSystem::enumerateFamilies(const std::function<bool(const std::string&)>
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig keeps a few hundred bytes of every configuration file it parses (ours and pango's default one)
 // past FcConfigDestroy. Its frames carry no frame pointers, so the leak checker can only match the library.
+// libXau names the authority file in a buffer it allocates on first use without a lock: two editors that
+// connect to X on two threads at once may both allocate it, and the one overwritten is reported.
 // Weak, so a test program may still give its own list.
 extern "C" __attribute__((weak, visibility("default"), used)) const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:XauFileName\n";
 }
 #endif

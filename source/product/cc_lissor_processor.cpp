@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdlib>
-#include <cstring>
 
 namespace qeb::cc_lissor
 {
@@ -20,32 +18,6 @@ namespace
 {
 
 constexpr int32_t kNeverChanged = INT32_MAX;
-
-static_assert(offsetof(MidiEvent, kind) == offsetof(MidiEvent, channel) + 1 &&
-                  offsetof(MidiEvent, data1) == offsetof(MidiEvent, channel) + 2,
-              "channel, kind and data1 are neighbours");
-
-// The bytes of channel, kind and data1 as one number, as they lie in memory.
-uint32_t channelKindControllerBytes(uint8_t channel, MidiEventKind kind, uint16_t data1)
-{
-    MidiEvent e;
-    e.channel = channel;
-    e.kind = kind;
-    e.data1 = data1;
-    uint32_t bytes = 0;
-    std::memcpy(&bytes, &e.channel, sizeof bytes);
-    return bytes;
-}
-
-// Every bit of the three fields but the channel's lowest, so that channels 0 and 1 look the same.
-const uint32_t kChannelPairMask = channelKindControllerBytes(0xFE, static_cast<MidiEventKind>(0xFF), 0xFFFF);
-
-uint32_t channelKindController(const MidiEvent& e)
-{
-    uint32_t bytes = 0;
-    std::memcpy(&bytes, &e.channel, sizeof bytes);
-    return bytes & kChannelPairMask;
-}
 
 // Integer part, limited to int32; a NaN (from a nonsensical sample rate) counts as 0 rather than being
 // undefined.
@@ -65,7 +37,7 @@ int32_t integerPart(double x)
 CcLissorProcessor::CcLissorProcessor() : PluginBase(kControllerUid)
 {
     registerParams(kParamTable, kParamCount); // a refusal leaves the product with its defaults
-    setTargetCc(integerPart(kTargetCcSpec.defaultValue));
+    targetCc = integerPart(kTargetCcSpec.defaultValue);
     rampQuarters = integerPart(kRampSpec.defaultValue);
     instantWindow = integerPart(kInstantWindowSpec.defaultValue);
     fastWindowSeconds = kFastWindowSpec.defaultValue;
@@ -83,7 +55,7 @@ void CcLissorProcessor::onParam(Steinberg::Vst::ParamID id, double normalized)
         const Steinberg::int32 offset = hub().currentChangeOffset();
         if (offset >= 0)
             advanceRamp(offset - 1);
-        setTargetCc(integerPart(kiv::plainValue(kTargetCcSpec, normalized)));
+        targetCc = integerPart(kiv::plainValue(kTargetCcSpec, normalized));
         break;
     }
     case kRampId:
@@ -99,16 +71,6 @@ void CcLissorProcessor::onParam(Steinberg::Vst::ParamID id, double normalized)
     default:
         break;
     }
-}
-
-void CcLissorProcessor::setTargetCc(int32_t controller)
-{
-    targetCc = controller;
-    // A number no controller has matches nothing: the masked bytes never have the channel's lowest bit.
-    targetEvents =
-        controller >= 0 && controller <= 0xFFFF
-            ? channelKindControllerBytes(0, MidiEventKind::ControlChange, static_cast<uint16_t>(controller))
-            : channelKindControllerBytes(1, MidiEventKind::ControlChange, 0);
 }
 
 void CcLissorProcessor::reset()
@@ -184,7 +146,7 @@ void CcLissorProcessor::processInput(kiv::EventHub& hub)
 {
     while (const MidiEvent* e = hub.next())
     {
-        if (channelKindController(*e) == targetEvents)
+        if (e->kind == MidiEventKind::ControlChange && e->data1 == targetCc && e->channel <= 1)
         {
             advanceRamp(e->sampleOffset - 1);
             handleTargetEvent(*e);

@@ -33,7 +33,6 @@ private:
     [[gnu::noinline]] void processInput(kiv::EventHub& hub);
     void handleTargetEvent(const kiv::MidiEvent& e);
     void pushValue(int32_t sampleOffset, int32_t value);
-    void setTargetCc(int32_t controller);
 
     int32_t current = 0;
     int32_t target = 0;
@@ -42,7 +41,6 @@ private:
     int32_t direction = +1;
     int32_t blockPosition = 0;
     int32_t targetCc = 11;
-    uint32_t targetEvents = 0; // channel, kind and data1 of the target's events on channels 0 and 1, masked
     int32_t rampQuarters = 4;
     int32_t instantWindow = 20;
     double fastWindowSeconds = 5.0;

@@ -1,9 +1,8 @@
-// readSmfFile and writeSmfFile: the file system's side of the reader and the writer.
+// readSmfFile: the file system's side of the reader.
 #include "smf/smf_file_bytes.h"
 
 #include "smf/smf_error.h"
 #include "smf/smf_reader.h"
-#include "smf/smf_writer.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -35,16 +34,6 @@ File readSmfFile(const std::filesystem::path& path, const std::string& name, siz
     {
         throw std::runtime_error(name + ": " + e.what());
     }
-}
-
-void writeSmfFile(const std::filesystem::path& path, const std::string& name, const File& file)
-{
-    const std::vector<uint8_t> bytes = writeSmf(file);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out || !out.flush())
-        throw std::runtime_error("cannot write the MIDI file " + name);
 }
 
 } // namespace kiv::smf

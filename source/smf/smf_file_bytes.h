@@ -17,7 +17,4 @@ constexpr size_t kMaxFileBytes = 8u << 20;
 // a missing, unreadable, irregular (a FIFO, a device) or oversized file. `name` is how messages show it.
 File readSmfFile(const std::filesystem::path& path, const std::string& name, size_t maxBytes = kMaxFileBytes);
 
-// Writes the bytes of writeSmf, or throws std::runtime_error naming the file.
-void writeSmfFile(const std::filesystem::path& path, const std::string& name, const File& file);
-
 } // namespace kiv::smf

@@ -64,12 +64,4 @@ TEST_F(SmfFileBytesTest, RefusesWhatIsNoFileToReadWithOneLine)
     }
 }
 
-TEST_F(SmfFileBytesTest, WritesWhatItReadsAndRefusesAFolderItCannotWriteIn)
-{
-    const File file = readSmfFile(KIV_SMF_FIXTURES "/cc_lissor_demo.mid", "demo");
-    writeSmfFile(folder / "copy.mid", "copy.mid", file);
-    EXPECT_EQ(fileBytes((folder / "copy.mid").string()), fileBytes(KIV_SMF_FIXTURES "/cc_lissor_demo.mid"));
-    EXPECT_THROW(writeSmfFile(folder / "no" / "x.mid", "x.mid", file), std::runtime_error);
-}
-
 } // namespace

@@ -45,7 +45,11 @@ void syncControls(const std::vector<VSTGUI::CControl*>& controls, Steinberg::Vst
         // A vector control quantises: a parameter between two steps would otherwise redraw every tick.
         const float before = control->getValue();
         control->setValue(value);
-        if (control->getValue() != before)
+        if (control->getValue() == before)
+            continue;
+        if (auto* vector = dynamic_cast<VectorControlBase*>(control))
+            vector->invalidValue();
+        else
             control->invalid();
     }
 }

@@ -43,8 +43,19 @@ void drawArc(CDrawContext* context, const CPoint& centre, double radius, double 
     const int n = std::max(2, static_cast<int>(std::ceil(std::fabs(span) / kArcSegmentAngle)));
     PointList points;
     points.reserve(static_cast<size_t>(n) + 1);
+    // Each point is the one before turned by one step: two sines for the arc instead of two per point. Over
+    // at most a few hundred steps the rounding stays far below a pixel's thousandth.
+    const double stepSin = std::sin(span / n);
+    const double stepCos = std::cos(span / n);
+    double s = std::sin(fromAngle);
+    double c = std::cos(fromAngle);
     for (int i = 0; i <= n; ++i)
-        points.push_back(polarPoint(centre, radius, fromAngle + i * span / n));
+    {
+        points.emplace_back(centre.x + s * radius, centre.y - c * radius);
+        const double turned = s * stepCos + c * stepSin;
+        c = c * stepCos - s * stepSin;
+        s = turned;
+    }
     context->setFrameColor(colour);
     context->setLineWidth(width);
     context->setLineStyle(CLineStyle(kLineCapRound, kLineJoinRound));

@@ -165,7 +165,15 @@ void VectorControlBase::setValueFromUser(double x)
         return;
     setValue(q);
     valueChanged();
-    invalid();
+    invalidValue();
+}
+
+void VectorControlBase::invalidValue()
+{
+    CRect r = getViewSize();
+    if (showTitle)
+        r.top = std::min(r.top + kBandHeight, r.bottom);
+    invalidRect(r);
 }
 
 void VectorControlBase::stepBy(int32_t direction, double fineStep)
@@ -269,8 +277,12 @@ void VectorControlBase::drawTitleBand(CDrawContext* context)
     if (!showTitle)
         return;
     const CRect& v = getViewSize();
-    drawText(context, title, CRect(v.left, v.top, v.right, v.top + kBandHeight), kCenterText,
-             VectorViewBase::uiFont(kTextSize), theme::textMuted);
+    const CRect band(v.left, v.top, v.right, v.top + kBandHeight);
+    // A repaint for a new value leaves the band out (invalidValue): its text is not laid out for nothing.
+    CRect clip;
+    if (!context->getClipRect(clip).rectOverlap(band))
+        return;
+    drawText(context, title, band, kCenterText, VectorViewBase::uiFont(kTextSize), theme::textMuted);
 }
 
 void VectorControlBase::drawBands(CDrawContext* context)

@@ -57,6 +57,8 @@ public:
     float quantise(float x) const;
     // A user's change: clamped, quantised, and sent to the listener only when the value moves.
     void setValueFromUser(double x);
+    // Marks what a new value changes: the view below its title band, which shows no value.
+    void invalidValue();
     void stepBy(int32_t direction, double fineStep);
     void handleKeyDown(VSTGUI::KeyboardEvent& event, double fineStep);
     void handleWheel(VSTGUI::MouseWheelEvent& event, double fineStep);

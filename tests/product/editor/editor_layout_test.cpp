@@ -208,7 +208,27 @@ TEST_F(EditorContent, AutomationReachesAControlWithinOnePollButNotWhileItIsHeld)
     EXPECT_EQ(handler.count(HandlerCallKind::PerformEdit), 0);
 }
 
-// Automation that moves one control marks only that control's rectangle for the next paint, at each scale.
+// Pixels of two same-sized images that differ, inside and outside a rectangle of pixels.
+struct PixelChanges
+{
+    int64_t inside = 0;
+    int64_t outside = 0;
+};
+
+PixelChanges pixelChanges(const VSTGUI::OffscreenImage& a, const VSTGUI::OffscreenImage& b, const CRect& area)
+{
+    PixelChanges changes;
+    for (int32_t y = 0; y < a.getHeight(); ++y)
+        for (int32_t x = 0; x < a.getWidth(); ++x)
+            if (a.pixels()[y * a.getWidth() + x] != b.pixels()[y * b.getWidth() + x])
+                ++(area.pointInside(VSTGUI::CPoint(x + 0.5, y + 0.5)) ? changes.inside : changes.outside);
+    return changes;
+}
+
+// Automation that moves one control marks only that control's rectangle below its title for the next paint,
+// at each scale: every pixel that the new value changes lies inside it, and the paint draws them as a
+// paint of the whole frame does. (Wine's Direct2D does not start a partial paint from the image's earlier
+// pixels, so the marked rectangle is what is compared.)
 TEST_F(EditorContent, AutomationOfOneParameterRepaintsOnlyItsControl)
 {
     for (const double scale : {1.0, 2.0})
@@ -221,9 +241,11 @@ TEST_F(EditorContent, AutomationOfOneParameterRepaintsOnlyItsControl)
         ASSERT_NE(platform, nullptr);
         ASSERT_TRUE(platform->updateNow());
         ASSERT_TRUE(platform->getInvalidRects().empty());
+        const VSTGUI::OffscreenImage before = VSTGUI::renderFrame(*frame());
         controller->setParamNormalized(kRampId, scale == 1.0 ? 0.75 : 0.25);
         poll();
         CRect expected = control(1)->getViewSize();
+        expected.top += VectorControlBase::kBandHeight; // the title shows no value
         expected.left *= scale;
         expected.top *= scale;
         expected.right *= scale;
@@ -231,6 +253,11 @@ TEST_F(EditorContent, AutomationOfOneParameterRepaintsOnlyItsControl)
         EXPECT_EQ(platform->getInvalidRects(), std::vector<CRect>{expected});
         poll();
         ASSERT_TRUE(platform->updateNow());
+        const VSTGUI::OffscreenImage after = VSTGUI::renderFrame(*frame());
+        const PixelChanges moved = pixelChanges(before, after, expected);
+        EXPECT_GT(moved.inside, 0);
+        EXPECT_EQ(moved.outside, 0) << "pixels the new value changes outside the marked rectangle";
+        EXPECT_EQ(pixelChanges(platform->getImage(), after, expected).inside, 0);
         poll();
         EXPECT_TRUE(platform->getInvalidRects().empty()) << "an unchanged value repaints nothing";
     }

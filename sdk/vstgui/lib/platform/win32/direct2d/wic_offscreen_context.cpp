@@ -1,5 +1,6 @@
 // createOffscreenDrawContext on Windows: a Direct2D context over a WIC bitmap that starts as the image and
-// is copied back into it at endDraw.
+// is copied back into it at endDraw. (Wine's Direct2D starts the target transparent instead, so there a
+// partial paint leaves the rest of the image transparent.)
 #include "../../../offscreen/offscreen_draw_context.h"
 #include "direct2d_draw_context.h"
 #include "direct2d_factories.h"

@@ -43,7 +43,7 @@ int32_t VectorCCPicker::ccNumber() const
 void VectorCCPicker::setCcNumber(int32_t cc)
 {
     setValue(static_cast<float>(clampCc(cc)) / static_cast<float>(kMaxCc));
-    invalid();
+    invalidValue();
 }
 
 void VectorCCPicker::setCcFromUser(int32_t cc)
@@ -53,7 +53,7 @@ void VectorCCPicker::setCcFromUser(int32_t cc)
         return;
     setValue(static_cast<float>(c) / static_cast<float>(kMaxCc));
     valueChanged();
-    invalid();
+    invalidValue();
 }
 
 void VectorCCPicker::setAccentColour(const CColor& colour)

@@ -226,41 +226,55 @@ PixelChanges pixelChanges(const VSTGUI::OffscreenImage& a, const VSTGUI::Offscre
 }
 
 // Automation that moves one control marks only that control's rectangle below its title for the next paint,
-// at each scale: every pixel that the new value changes lies inside it, and the paint draws them as a
-// paint of the whole frame does. (Wine's Direct2D does not start a partial paint from the image's earlier
-// pixels, so the marked rectangle is what is compared.)
+// for each control at each scale: every pixel that the new value changes lies inside it, and the paint draws
+// them as a paint of the whole frame does. (Wine's Direct2D does not start a partial paint from the image's
+// earlier pixels, so the marked rectangle is what is compared.)
 TEST_F(EditorContent, AutomationOfOneParameterRepaintsOnlyItsControl)
 {
-    for (const double scale : {1.0, 2.0})
+    const struct
     {
-        SCOPED_TRACE(scale);
-        Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaleSupport(view);
-        ASSERT_TRUE(scaleSupport);
-        scaleSupport->setContentScaleFactor(static_cast<float>(scale));
-        auto* platform = dynamic_cast<VSTGUI::OffscreenPlatformFrame*>(frame()->getPlatformFrame());
-        ASSERT_NE(platform, nullptr);
-        ASSERT_TRUE(platform->updateNow());
-        ASSERT_TRUE(platform->getInvalidRects().empty());
-        const VSTGUI::OffscreenImage before = VSTGUI::renderFrame(*frame());
-        controller->setParamNormalized(kRampId, scale == 1.0 ? 0.75 : 0.25);
-        poll();
-        CRect expected = control(1)->getViewSize();
-        expected.top += VectorControlBase::kBandHeight; // the title shows no value
-        expected.left *= scale;
-        expected.top *= scale;
-        expected.right *= scale;
-        expected.bottom *= scale;
-        EXPECT_EQ(platform->getInvalidRects(), std::vector<CRect>{expected});
-        poll();
-        ASSERT_TRUE(platform->updateNow());
-        const VSTGUI::OffscreenImage after = VSTGUI::renderFrame(*frame());
-        const PixelChanges moved = pixelChanges(before, after, expected);
-        EXPECT_GT(moved.inside, 0);
-        EXPECT_EQ(moved.outside, 0) << "pixels the new value changes outside the marked rectangle";
-        EXPECT_EQ(pixelChanges(platform->getImage(), after, expected).inside, 0);
-        poll();
-        EXPECT_TRUE(platform->getInvalidRects().empty()) << "an unchanged value repaints nothing";
-    }
+        size_t control;
+        Steinberg::Vst::ParamID id;
+        double value;
+    } moves[] = {
+        {0, kTargetCcId, 74.0 / 127.0},
+        {1, kRampId, 0.75},
+        {2, kFastWindowId, 0.1},
+        {3, kInstantWindowId, 90.0 / 127.0},
+    };
+    for (const double scale : {1.0, 2.0})
+        for (const auto& move : moves)
+        {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", control " << move.control);
+            Steinberg::FUnknownPtr<Steinberg::IPlugViewContentScaleSupport> scaleSupport(view);
+            ASSERT_TRUE(scaleSupport);
+            scaleSupport->setContentScaleFactor(static_cast<float>(scale));
+            auto* platform = dynamic_cast<VSTGUI::OffscreenPlatformFrame*>(frame()->getPlatformFrame());
+            ASSERT_NE(platform, nullptr);
+            ASSERT_TRUE(platform->updateNow());
+            ASSERT_TRUE(platform->getInvalidRects().empty());
+            const VSTGUI::OffscreenImage before = VSTGUI::renderFrame(*frame());
+            // Each scale moves the control the other way.
+            const double value = scale == 1.0 ? move.value : controller->getParamNormalized(move.id) / 2.0;
+            controller->setParamNormalized(move.id, value);
+            poll();
+            CRect expected = control(move.control)->getViewSize();
+            expected.top += VectorControlBase::kBandHeight; // the title shows no value
+            expected.left *= scale;
+            expected.top *= scale;
+            expected.right *= scale;
+            expected.bottom *= scale;
+            EXPECT_EQ(platform->getInvalidRects(), std::vector<CRect>{expected});
+            poll();
+            ASSERT_TRUE(platform->updateNow());
+            const VSTGUI::OffscreenImage after = VSTGUI::renderFrame(*frame());
+            const PixelChanges moved = pixelChanges(before, after, expected);
+            EXPECT_GT(moved.inside, 0);
+            EXPECT_EQ(moved.outside, 0) << "pixels the new value changes outside the marked rectangle";
+            EXPECT_EQ(pixelChanges(platform->getImage(), after, expected).inside, 0);
+            poll();
+            EXPECT_TRUE(platform->getInvalidRects().empty()) << "an unchanged value repaints nothing";
+        }
 }
 
 TEST_F(EditorContent, AnEditWithoutAComponentHandlerStillSetsTheController)
